@@ -1,0 +1,179 @@
+#include "engine/content/Blueprint.h"
+
+#include "engine/content/Content.h"
+
+namespace {
+
+constexpr int maxTemplateDepth = 32;
+
+bool namesComponent(const Source& entry) {
+    return !entry.key.empty() && entry.key[0] >= 'A' && entry.key[0] <= 'Z';
+}
+
+class Expander {
+public:
+    Expander(Content& content, ErrorList& errors) : content(content), errors(errors) {}
+
+    /// A whole document, given the arguments of its parameters.
+    Blueprint expandDocument(const Source& document, const Source* arguments) {
+        Source filled = document;
+        substitute(filled, bindParameters(document, arguments));
+        std::erase_if(filled.items, [](const Source& entry) { return entry.key == "params"; });
+        return expandNode(filled);
+    }
+
+private:
+    using Parameters = std::vector<const Source*>;
+
+    void error(const Source& source, const std::string& message) { errors.add(source.origin, {}, message); }
+
+    Parameters bindParameters(const Source& document, const Source* arguments) {
+        Parameters bound;
+        const Source* declared = document.find("params");
+        if (arguments && !arguments->isMap())
+            error(*arguments, "with: expected {parameter: value, ...}");
+        else if (arguments)
+            for (const Source& argument : arguments->items) {
+                if (!declared || !declared->find(argument.key))
+                    error(argument, "the template has no parameter \"" + argument.key + '"');
+                if (!argument.isNull())
+                    bound.push_back(&argument);
+            }
+        // After the arguments, so that a search finds the default only where there is none.
+        if (declared)
+            for (const Source& fallback : declared->items)
+                bound.push_back(&fallback);
+        return bound;
+    }
+
+    const Source* lookUp(const Parameters& parameters, const Source& use, std::string_view name) {
+        const auto match = std::ranges::find(parameters, name, &Source::key);
+        if (match == parameters.end())
+            error(use, "no parameter \"" + std::string(name) + '"');
+        return match == parameters.end() ? nullptr : *match;
+    }
+
+    /// "$name" becomes the argument whatever its shape; "${name}" splices its text into a longer one.
+    void substitute(Source& source, const Parameters& parameters) {
+        for (Source& item : source.items)
+            substitute(item, parameters);
+        std::string& text = source.text;
+        if (text.size() > 1 && text[0] == '$' && text[1] >= 'a' && text[1] <= 'z') {
+            if (const Source* argument = lookUp(parameters, source, text.substr(1)))
+                replaceValue(source, *argument);
+        } else {
+            for (std::size_t at = 0, end; (end = text.find('}', at = text.find("${", at))) != text.npos;) {
+                const Source* argument = lookUp(parameters, source, text.substr(at + 2, end - at - 2));
+                const std::string_view piece = argument ? std::string_view(argument->text) : "";
+                text.replace(at, end - at + 1, piece);
+                at += piece.size();
+            }
+        }
+        if (source.kind == Source::Kind::Include)
+            if (const Source* included = load(source))
+                replaceValue(source, *included);
+    }
+
+    static void replaceValue(Source& source, const Source& value) {
+        std::string key = std::move(source.key);
+        source = value;
+        source.key = std::move(key);
+    }
+
+    const Source* load(const Source& name) {
+        const Source* document = content.document(name.text, errors);
+        if (!document)
+            error(name, "no document \"" + name.text + '"');
+        return document;
+    }
+
+    Blueprint expandNode(const Source& source) {
+        Blueprint node;
+        if (const Source* use = source.find("use")) {
+            if (depth == maxTemplateDepth) {
+                error(*use, '"' + use->text + "\" uses itself");
+            } else if (const Source* document = load(*use)) {
+                ++depth;
+                node = expandDocument(*document, source.find("with"));
+                --depth;
+            }
+        } else if (const Source* arguments = source.find("with")) {
+            error(*arguments, "\"with\" needs a \"use\"");
+        }
+        node.origin = source.origin;
+        overlay(node, source);
+        return node;
+    }
+
+    void overlay(Blueprint& node, const Source& source) {
+        if (!source.isMap())
+            return error(source, "expected a node, {name: ..., ...}");
+        for (const Source& entry : source.items) {
+            if (namesComponent(entry))
+                overlayComponent(node, entry);
+            else if (entry.isNull() || entry.key == "use" || entry.key == "with")
+                continue;
+            else if (entry.key == "name")
+                node.name = entry.text;
+            else if (entry.key == "children")
+                overlayChildren(node, entry);
+            else
+                node.properties.push_back(entry);
+        }
+    }
+
+    static void overlayComponent(Blueprint& node, const Source& component) {
+        const auto inherited = std::ranges::find(node.components, component.key, &Source::key);
+        if (component.isScalar() && component.text == "none") {
+            if (inherited != node.components.end())
+                node.components.erase(inherited);
+        } else if (inherited == node.components.end()) {
+            node.components.push_back(component);
+        } else if (inherited->isMap() && component.isMap()) {
+            for (const Source& field : component.items) {
+                if (field.isNull())
+                    continue;
+                std::erase_if(inherited->items, [&](const Source& old) { return old.key == field.key; });
+                inherited->items.push_back(field);
+            }
+        } else if (!component.isNull()) {
+            *inherited = component;
+        }
+    }
+
+    void overlayChildren(Blueprint& node, const Source& list) {
+        if (!list.isList())
+            return error(list, "children: expected a list");
+        const std::size_t inheritedCount = node.children.size();
+        for (const Source& source : list.items) {
+            const Source* name = source.find("name");
+            const auto inherited = std::span(node.children).first(inheritedCount);
+            const auto twin = name ? std::ranges::find(inherited, name->text, &Blueprint::name) : inherited.end();
+            if (twin == inherited.end())
+                addChild(node, source);
+            else if (source.find("use"))
+                *twin = expandNode(source);
+            else
+                overlay(*twin, source);
+        }
+    }
+
+    void addChild(Blueprint& node, const Source& source) {
+        Blueprint child = expandNode(source);
+        if (child.name.empty())
+            error(source, "a node needs a name");
+        else if (std::ranges::find(node.children, child.name, &Blueprint::name) != node.children.end())
+            error(source, "a sibling is already named \"" + child.name + '"');
+        node.children.push_back(std::move(child));
+    }
+
+    Content& content;
+    ErrorList& errors;
+    int depth = 0;
+};
+
+}  // namespace
+
+Blueprint Blueprint::expand(Content& content, const Source& document, ErrorList& errors) {
+    return Expander(content, errors).expandDocument(document, nullptr);
+}
