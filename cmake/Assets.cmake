@@ -40,6 +40,13 @@ foreach(file ${drawings})
     string(APPEND index "sprite\t${name}\tart/${name}.png\n")
 endforeach()
 
+list(TRANSFORM drawings PREPEND ${content}/art/)
+add_custom_command(
+    OUTPUT ${assets}/sprites.tsv DEPENDS ${drawings} tools/measure-art COMMENT "Measuring the drawings"
+    COMMAND ${PROJECT_SOURCE_DIR}/tools/measure-art ${content}/art ${assets}/sprites.tsv)
+list(APPEND rendered ${assets}/sprites.tsv)
+string(APPEND index "table\tsprites\tsprites.tsv\n")
+
 find_content(sounds ${content}/audio *.abc *.sfx)
 foreach(file ${sounds})
     cmake_path(REMOVE_EXTENSION file OUTPUT_VARIABLE name)

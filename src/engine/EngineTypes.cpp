@@ -1,7 +1,10 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/content/Fields.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Collider.h"
+#include "engine/render/SpriteRenderer.h"
 
 void addEngineTypes(ComponentTypes& types) {
-    addTypes<>(types);
+    addTypes<Camera, CircleCollider, PolygonCollider, SpriteRenderer>(types);
 }

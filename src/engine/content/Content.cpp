@@ -1,5 +1,6 @@
 #include "engine/content/Content.h"
 
+#include "engine/assets/SpriteLibrary.h"
 #include "engine/content/Blueprint.h"
 #include "support/Files.h"
 
@@ -40,7 +41,9 @@ struct Content::Cache {
     }
 };
 
-Content::Content(ResourceIndex index) : index(std::move(index)), cache(std::make_unique<Cache>()) {}
+Content::Content(ResourceIndex index)
+    : index(std::move(index)), cache(std::make_unique<Cache>()),
+      sprites_(std::make_unique<SpriteLibrary>(this->index)) {}
 
 Content::~Content() {
     // Waits for the preloads while what they read still exists.

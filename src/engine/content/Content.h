@@ -4,6 +4,8 @@
 #include "engine/content/ResourceIndex.h"
 #include "support/Current.h"
 
+class SpriteLibrary;
+
 /// Everything under content/: finds documents in the index, parses each once, and builds nodes from them.
 class Content : public Current<Content> {
 public:
@@ -12,6 +14,8 @@ public:
 
     ResourceIndex index;
     ComponentTypes types;
+
+    SpriteLibrary& sprites() const { return *sprites_; }
 
     static std::string sceneDocument(std::string_view scene) { return "scenes/" + std::string(scene); }
 
@@ -34,4 +38,5 @@ private:
     struct Cache;
 
     std::unique_ptr<Cache> cache;
+    std::unique_ptr<SpriteLibrary> sprites_;
 };

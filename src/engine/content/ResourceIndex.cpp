@@ -6,7 +6,7 @@
 ResourceIndex::ResourceIndex(const std::string& folder) {
     static const std::map<std::string_view, ResourceKind> kinds = {
         {"document", ResourceKind::Document}, {"text", ResourceKind::Text}, {"sprite", ResourceKind::Sprite},
-        {"sound", ResourceKind::Sound},       {"font", ResourceKind::Font},
+        {"sound", ResourceKind::Sound},       {"font", ResourceKind::Font}, {"table", ResourceKind::Table},
     };
     const auto table = readFile(folder + "/index.tsv");
     if (!table)

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-enum class ResourceKind { Document, Text, Sprite, Sound, Font };
+enum class ResourceKind { Document, Text, Sprite, Sound, Font, Table };
 
 /// The build's list of every resource. A name only ever selects an entry and never becomes part of a path, so names
 /// from other players' files are safe to look up.

@@ -1,0 +1,41 @@
+#include "engine/assets/SpriteLibrary.h"
+
+#include "engine/content/ResourceIndex.h"
+#include "support/Files.h"
+#include "support/Strings.h"
+
+namespace {
+
+/// The columns that tools/measure-art writes. The pivot is in view-box units from the top left.
+enum Column { Name, Width, Height, PivotX, PivotY, Left, Top, Right, Bottom, ColumnCount };
+
+}  // namespace
+
+SpriteLibrary::SpriteLibrary(const ResourceIndex& index) {
+    const std::string* tableFile = index.find(ResourceKind::Table, "sprites");
+    const std::string table = tableFile ? readFile(*tableFile).value_or("") : "";
+    for (const std::string_view line : split(table, '\n')) {
+        const auto fields = split(line, '\t');
+        const std::string* file =
+            fields.size() == ColumnCount ? index.find(ResourceKind::Sprite, fields[Name]) : nullptr;
+        if (!file)
+            continue;
+        const auto number = [&](Column column) { return parseNumber<float>(fields[column]).value_or(0); };
+        const std::string name(fields[Name]);
+        const Vec2 size(number(Width), number(Height));
+        const Vec2 pivot = Vec2(number(PivotX), size.y - number(PivotY)) / size;
+        sprites.try_emplace(name, name, *file, size, pivot,
+                            Insets{number(Left), number(Top), number(Right), number(Bottom)});
+    }
+}
+
+SpriteRef SpriteLibrary::find(std::string_view name) const {
+    const auto entry = sprites.find(name);
+    return entry == sprites.end() ? nullptr : &entry->second;
+}
+
+void SpriteLibrary::releaseUnread() {
+    for (auto& [name, sprite] : sprites)
+        if (!std::exchange(sprite.wasRead, false))
+            sprite.bitmap.reset();
+}

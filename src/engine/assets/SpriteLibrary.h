@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/assets/Sprite.h"
+
+#include <map>
+
+class ResourceIndex;
+
+/// Every sprite in the index, with the measures that the build gathered. The Content owns it.
+class SpriteLibrary {
+public:
+    explicit SpriteLibrary(const ResourceIndex& index);
+
+    SpriteRef find(std::string_view name) const;
+    /// Frees the decoded pixels that nothing has read since the last call. What is in the atlas stays there.
+    void releaseUnread();
+
+private:
+    std::map<std::string, Sprite, std::less<>> sprites;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "support/Current.h"
+
+#include <memory>
+#include <string>
+
+/// The game's one typeface. Measures are in ems, to be multiplied by a text's size, and are the same on every screen,
+/// so text wraps alike everywhere. Glyphs are rasterised for the pixels that they really cover.
+class Font : public Current<Font> {
+public:
+    /// The font in the current Content's index.
+    Font();
+    explicit Font(std::string file);
+    ~Font();
+
+    float ascent() const;   ///< From the baseline up to the line's top.
+    float descent() const;  ///< From the baseline down to the line's bottom; positive.
+    float lineHeight() const { return ascent() + descent(); }
+    float advance(char32_t character) const;
+    /// To add to the advance between two characters; mostly zero or negative.
+    float kerning(char32_t left, char32_t right) const;
+
+    /// Draws a character `size` units to the em from `pen`, a point on the baseline, both in the space that `toScreen`
+    /// maps. With `outline` its shape is that many units fatter all round: draw a whole text so in ink, and then
+    /// again without. A size / 9 suits the game's look.
+    void draw(DrawList& list, const Affine& toScreen, char32_t character, Vec2 pen, float size, Color color,
+              float outline = 0, const Material& material = {}) const;
+
+private:
+    struct Cache;
+
+    std::unique_ptr<Cache> cache;
+};
