@@ -1,10 +1,12 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/content/Fields.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 
 void addEngineTypes(ComponentTypes& types) {
+    addTypes<Animator>(types);
     addTypes<Camera, CircleCollider, PolygonCollider, SpriteRenderer>(types);
 }

@@ -43,8 +43,10 @@ void Action::operator()() const {
 void Action::Binding::run() const {
     if (!type)
         setActiveIfSet(node, shows);
+    else if (isStatic)
+        call(nullptr);
     else if (Component* target = searchesScene ? type->below(stage().root()) : node ? type->on(*node) : nullptr)
-        call(*target);
+        call(target);
 }
 
 bool Action::Binding::read(Reader& reader, const Source& source) {
@@ -69,6 +71,9 @@ bool Action::Binding::read(Reader& reader, const Source& source) {
         return fail(fmt::format("{}.{} takes {} argument", text.type, text.operation, operation->bind ? "an" : "no"));
     call = text.argument ? operation->bind(reader, source.withText(*text.argument)) : operation->call;
 
+    isStatic = operation->isStatic;
+    if (isStatic)
+        return true;
     if (node)
         return type->on(*node) || fail(fmt::format("\"{}\" has no {}", *text.path, text.type));
     Node* top = nullptr;

@@ -12,10 +12,9 @@ struct Source;
 /// What a button or an animation event does: a list of calls, bound in content or added by code. In content it is one
 /// call or a list of them:
 ///
-///     MsgManager.hide        the nearest MsgManager on this node or above it, or else the scene's
-///     SwapMenu.set(2)        with an argument
-///     Shop:SwapMenu.set(2)   the one on the node at that path
-///     Dialog:show            switches that node on; also Dialog:hide
+///     MsgManager.hide        the nearest MsgManager on this node or above it, or else the scene's; a static one needs
+///     none SwapMenu.set(2)        with an argument Shop:SwapMenu.set(2)   the one on the node at that path Dialog:show
+///     switches that node on; also Dialog:hide
 class Action {
 public:
     /// Not copied to a clone. Whatever `call` captures must be a Ref, or live as long as the action.
@@ -34,7 +33,8 @@ private:
         Ref<Node> node;
         bool searchesScene = false;  ///< Found at each call, since a prefab outlives the scene that it talks to.
         const ComponentType* type = nullptr;  ///< Null for show and hide.
-        std::function<void(Component&)> call;
+        std::function<void(Component*)> call;
+        bool isStatic = false;
         bool shows = false;
 
         bool read(Reader& reader, const Source& source);

@@ -47,9 +47,8 @@ Component* ComponentType::below(const Node& node) const {
 }
 
 void ComponentType::copyFields(const Component& from, Component& to, const CloneMap& copies) const {
-    void* original = const_cast<void*>(dynamic_cast<const void*>(&from));
     for (const Field& each : fields)
-        each.copy(each.address(original), each.address(dynamic_cast<void*>(&to)), copies);
+        each.copy(each.in(from), each.in(to), copies);
 }
 
 void ComponentTypes::add(const std::type_info& id, ComponentType type) {

@@ -37,6 +37,11 @@ struct Field {
     void* (*address)(void* object);
     void (*read)(Reader& reader, const Source& source, void* field);
     void (*copy)(const void* from, void* to, const CloneMap& copies);
+
+    /// Its address in a component of exactly the class that it was listed for.
+    void* in(const Component& component) const {
+        return address(dynamic_cast<void*>(const_cast<Component*>(&component)));
+    }
 };
 
 /// Reads the map in `source` into the fields of `object`. An unknown key is an error; a null value is no value.
@@ -44,10 +49,11 @@ void readFields(Reader& reader, const Source& source, std::span<const Field> fie
 
 /// A member function that content can bind to a button or an animation event, or a message can name.
 struct Operation {
-    using Bound = std::function<void(Component&)>;
+    using Bound = std::function<void(Component*)>;
 
     std::string_view name;
-    void (*call)(Component& target);                        ///< Null when it takes an argument.
+    bool isStatic;                                          ///< Then it needs no target.
+    void (*call)(Component* target);                        ///< Null when it takes an argument.
     Bound (*bind)(Reader& reader, const Source& argument);  ///< Null when it takes none.
 };
 

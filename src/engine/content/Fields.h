@@ -168,9 +168,9 @@ template <class Result, class Class, class... Arguments>
 struct ArgumentsOf<Result (Class::*)(Arguments...) const> : ArgumentsOf<Result (*)(Arguments...)> {};
 
 template <class T, class Member, class... Arguments>
-void callOperation([[maybe_unused]] Component& target, const Arguments&... arguments) {
+void callOperation([[maybe_unused]] Component* target, const Arguments&... arguments) {
     if constexpr (std::is_member_function_pointer_v<decltype(Member::pointer)>)
-        (static_cast<T&>(target).*Member::pointer)(arguments...);
+        (static_cast<T*>(target)->*Member::pointer)(arguments...);
     else
         Member::pointer(arguments...);
 }
@@ -178,13 +178,14 @@ void callOperation([[maybe_unused]] Component& target, const Arguments&... argum
 template <class T, class Member>
 Operation describeOperation() {
     using Arguments = typename ArgumentsOf<std::remove_const_t<decltype(Member::pointer)>>::List;
+    constexpr bool isStatic = !std::is_member_function_pointer_v<decltype(Member::pointer)>;
     if constexpr (boost::mp11::mp_empty<Arguments>::value) {
-        return {Member::name, &callOperation<T, Member>, nullptr};
+        return {Member::name, isStatic, &callOperation<T, Member>, nullptr};
     } else {
-        return {Member::name, nullptr, [](Reader& reader, const Source& source) -> Operation::Bound {
+        return {Member::name, isStatic, nullptr, [](Reader& reader, const Source& source) -> Operation::Bound {
                     boost::mp11::mp_front<Arguments> argument{};
                     readValue(reader, source, argument);
-                    return [argument](Component& target) { callOperation<T, Member>(target, argument); };
+                    return [argument](Component* target) { callOperation<T, Member>(target, argument); };
                 }};
     }
 }

@@ -73,6 +73,8 @@ public:
 
     /// For reporting at another node.
     ContentCheck at(const Node& other) const { return {errors, other}; }
+    /// For trying out what the component would otherwise read only at run time.
+    Reader reader() const { return Reader(errors, const_cast<Node*>(&node)); }
 
 private:
     ErrorList& errors;

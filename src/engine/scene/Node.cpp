@@ -217,7 +217,7 @@ void Node::send(std::string_view message) {
     for (std::size_t i = 0; activeInTree && i < components_.size(); ++i)
         if (const ComponentType* type = Content::current().types.find(typeid(*components_[i])))
             if (const Operation* operation = type->operation(message); operation && operation->call)
-                operation->call(*components_[i]);
+                operation->call(components_[i].get());
 }
 
 void Node::sendUpward(std::string_view message) {

@@ -1,0 +1,13 @@
+#include "app/types/Types.h"
+
+#include "engine/EngineTypes.h"
+
+void addAllTypes(ComponentTypes& types) {
+    addEngineTypes(types);
+    addBattleTypes(types);
+    addCommerceTypes(types);
+    addCoreTypes(types);
+    addOnlineTypes(types);
+    addUiTypes(types);
+    addWorldTypes(types);
+}

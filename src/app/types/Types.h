@@ -1,0 +1,14 @@
+#pragma once
+
+class ComponentTypes;
+
+/// The table of every component class that content may name.
+void addAllTypes(ComponentTypes& types);
+
+// Its sections. They are slow to compile, so each is a file of its own.
+void addBattleTypes(ComponentTypes& types);
+void addCommerceTypes(ComponentTypes& types);
+void addCoreTypes(ComponentTypes& types);
+void addOnlineTypes(ComponentTypes& types);
+void addUiTypes(ComponentTypes& types);
+void addWorldTypes(ComponentTypes& types);
