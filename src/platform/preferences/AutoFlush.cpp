@@ -1,0 +1,26 @@
+#include "platform/preferences/AutoFlush.h"
+
+#include "engine/scene/Stage.h"
+#include "platform/preferences/Preferences.h"
+
+void AutoFlush::install() {
+    Node& node = stage().root().addChild("AutoFlush");
+    stage().keepAcrossScenes(node);
+    node.add<AutoFlush>();
+}
+
+void AutoFlush::onLateFrame() {
+    constexpr double interval = 0.9;  // Leaves room for the frame that notices.
+    if (stage().time.unscaledNow - lastFlush < interval)
+        return;
+    lastFlush = stage().time.unscaledNow;
+    Preferences::current().flushLightly();
+}
+
+void AutoFlush::onPause(bool /*paused*/) {
+    Preferences::current().flush();
+}
+
+void AutoFlush::onQuit() {
+    Preferences::current().flush();
+}
