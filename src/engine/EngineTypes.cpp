@@ -1,6 +1,7 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Fields.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Collider.h"
@@ -9,4 +10,5 @@
 void addEngineTypes(ComponentTypes& types) {
     addTypes<Animator>(types);
     addTypes<Camera, CircleCollider, PolygonCollider, SpriteRenderer>(types);
+    addTypes<AudioSource>(types);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EngineTypes.h"
+#include "engine/audio/Mixer.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Stage.h"
 
@@ -11,7 +12,8 @@ class StageTest : public testing::Test {
 protected:
     static constexpr float frameSeconds = 1.f / 60;
 
-    explicit StageTest(ResourceIndex index = {}) : content(std::move(index)) {
+    explicit StageTest(ResourceIndex index = {}, std::unique_ptr<AudioOutput> speakers = nullptr)
+        : content(std::move(index)), mixer(std::move(speakers)) {
         addEngineTypes(content.types);
         stage.onFault = [](const std::string& report) { ADD_FAILURE() << report; };
     }
@@ -25,13 +27,16 @@ protected:
     }
 
     void frames(int count) {
-        while (count-- > 0)
+        while (count-- > 0) {
             stage.frame(frameSeconds);
+            mixer.advance(frameSeconds);
+        }
     }
 
     Node& at(std::string_view path) { return *Ref<Node>(stage.root().find(path)); }
 
     Content content;
+    Mixer mixer;
     Stage stage{1};
 
 private:
