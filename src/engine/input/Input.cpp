@@ -48,6 +48,8 @@ void Input::beginFrame() {
 }
 
 Vec2 Input::axes() const {
+    if (isTyping)
+        return Vec2(0);
     return {isHeld(Key::Right) - isHeld(Key::Left), isHeld(Key::Up) - isHeld(Key::Down)};
 }
 

@@ -41,6 +41,9 @@ public:
     /// The pointer that is no finger. Fingers have any other id.
     static constexpr int mouse = -1;
 
+    /// A text field has the keyboard, so the direction keys steer nothing else.
+    bool isTyping = false;
+
     void pointerDown(int id, Vec2 position, PointerButton button = PointerButton::Primary);
     void pointerMove(int id, Vec2 position);
     void pointerUp(int id, Vec2 position, PointerButton button = PointerButton::Primary);

@@ -39,6 +39,8 @@ protected:
 
 class DragHandler {
 public:
+    /// A pointer went down on this node or below it. Every drag handler above the pointer hears of that.
+    virtual void onMayDrag() {}
     /// Declining passes the drag to the next handler above. One that all decline goes to the nearest after all.
     /// `direction` is how far the pointer has come since it went down.
     virtual bool wantsDrag(Vec2 /*direction*/) const { return true; }

@@ -1,0 +1,107 @@
+#include "engine/widgets/Interface.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Stage.h"
+#include "engine/widgets/InputField.h"
+
+#include <ranges>
+
+namespace {
+
+bool covers(const Node& node, Vec2 point) {
+    return node.worldRect().contains(point) && node.rect().contains(node.worldToLocal(point));
+}
+
+/// How far `point` is from a control whose hit area, grown to the least size, holds it.
+std::optional<float> nearMiss(const Widget& widget, Vec2 point) {
+    const Rect box = widget.node().worldRect();
+    const Vec2 reach(std::max(box.width(), Selectable::minHitSize), std::max(box.height(), Selectable::minHitSize));
+    if (box.isEmpty() || !Rect::around(box.centre(), reach).contains(point))
+        return std::nullopt;
+    const auto* control = dynamic_cast<const Selectable*>(&widget);
+    if (!control || !control->isInteractable())
+        return std::nullopt;
+    return lengthOf(point - Vec2(std::clamp(point.x, box.min.x, box.max.x), std::clamp(point.y, box.min.y, box.max.y)));
+}
+
+}  // namespace
+
+void Interface::dispatchInput() {
+    Input& input = Input::current();
+    input.beginFrame();
+    for (const InputEvent& event : input.events())
+        stage().guard(nullptr, [&] { dispatch(event); });
+    input.isTyping = InputField::focused != nullptr;
+}
+
+void Interface::dispatch(const InputEvent& event) {
+    using enum InputEvent::Kind;
+    switch (event.kind) {
+    case PointerDown: press(event); break;
+    case PointerMove: pointers.move(event); break;
+    case PointerUp: pointers.up(event, hitTest(event.position)); break;
+    case PointerCancel: pointers.cancel(); break;
+    case Wheel: pointers.scroll(event, hitTest(event.position)); break;
+    case KeyDown:
+    case Text:
+        if (InputField::focused)
+            InputField::focused->edit(event);
+        break;
+    case KeyUp: break;
+    }
+}
+
+void Interface::press(const InputEvent& event) {
+    const Ref<Node> hit = hitTest(event.position);
+    const Ref<Selectable> control = hit ? hit->findAbove<Selectable>() : nullptr;
+    if (InputField::focused && InputField::focused.get() != control.get())
+        InputField::focused->endEdit();
+    const bool wasPressed = control && control->isPressed();
+    pointers.down(event, hit);
+    if (onPress && control && control->isPressed() && !wasPressed)
+        onPress(*control);
+}
+
+void Interface::layOut() {
+    stage().guard(nullptr, [&] { tree.layOut(); });
+}
+
+void Interface::draw(DrawList& list) {
+    const Rect whole = list.clip;
+    for (const auto& [widget, context] : tree.inDrawOrder()) {
+        if (context.alpha <= 0)
+            continue;
+        list.clip = context.clip ? context.clip->clippedTo(whole) : whole;
+        widget->draw(list, context);
+    }
+    list.clip = whole;
+}
+
+Node* Interface::hitTest(Vec2 point) {
+    Node* nearest = nullptr;
+    float nearestDistance = 0;
+    for (const auto& [widget, context] : tree.inDrawOrder() | std::views::reverse) {
+        if (!context.takesTaps || !widget->isTapTarget() || (context.clip && !context.clip->contains(point)))
+            continue;
+        Node& node = widget->node();
+        if (covers(node, point))
+            return nearest && !node.findAbove<Selectable>() ? nearest : &node;
+        if (const auto distance = nearMiss(*widget, point); distance && (!nearest || *distance < nearestDistance)) {
+            nearest = &node;
+            nearestDistance = *distance;
+        }
+    }
+    return nearest;
+}
+
+std::vector<Interface::Visible> Interface::visibleWidgets() {
+    const Rect screen = Screen::current().rect();
+    std::vector<Visible> visible;
+    for (const auto& [widget, context] : tree.inDrawOrder()) {
+        const Rect rect = widget->node().worldRect().clippedTo(screen).clippedTo(context.clip.value_or(screen));
+        if (context.alpha > 0 && !rect.isEmpty())
+            visible.push_back({widget, rect});
+    }
+    return visible;
+}

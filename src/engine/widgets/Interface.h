@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/widgets/PointerRouter.h"
+#include "engine/widgets/WidgetTree.h"
+#include "support/Current.h"
+
+class Selectable;
+
+/// Runs the widgets of the current stage. It needs a Screen, a Font and an Input. A frame is:
+///
+///     interface.dispatchInput();
+///     stage.frame(seconds);
+///     interface.layOut();
+///     interface.draw(list);     // after the world, and only if anyone is looking
+class Interface : public Current<Interface> {
+public:
+    struct Visible {
+        Widget* widget;
+        Rect rect;  ///< What its masks and the screen leave of its node's rectangle; never empty.
+    };
+
+    /// Hears of every control that goes down under a finger, for the sound of it.
+    std::function<void(Selectable&)> onPress;
+
+    /// Begins the Input's frame and hands its events to the widgets.
+    void dispatchInput();
+    void layOut();
+    void draw(DrawList& list);
+
+    /// The front node that takes a pointer at that point of the screen, or null if it goes through to nothing.
+    Node* hitTest(Vec2 point);
+    /// The node whose handlers a tap there would click; null if there is none or its control is not interactable.
+    Node* controlAt(Vec2 point) { return PointerRouter::clickTarget(hitTest(point)); }
+    /// Back to front, without those that a group has faded out. Being covered does not count as being hidden.
+    std::vector<Visible> visibleWidgets();
+
+private:
+    void dispatch(const InputEvent& event);
+    void press(const InputEvent& event);
+
+    WidgetTree tree;
+    PointerRouter pointers;
+};

@@ -1,0 +1,14 @@
+#include "engine/widgets/WidgetTypes.h"
+
+#include "engine/content/Fields.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Text.h"
+
+void addWidgetTypes(ComponentTypes& types) {
+    addTypes<Canvas, CanvasGroup, Mask, TapArea, SafeArea, Image, RawImage, Text>(types);
+    addTypes<Button, Toggle, InputField, ScrollView, RowLayout, ColumnLayout, GridLayout, IgnoreLayout>(types);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class ComponentTypes;
+
+/// Lets content name the widgets.
+void addWidgetTypes(ComponentTypes& types);
