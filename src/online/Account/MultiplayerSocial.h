@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/Persistence/DataHash.h"
+#include "engine/scene/Component.h"
+#include "online/Account/PlayerInfo.h"
+
+#include <optional>
+
+/// The player's online account, and the profile that it keeps in the cloud.
+class MultiplayerSocial : public Component {
+public:
+    static inline Ref<MultiplayerSocial> instance;
+
+    /// Every protected value that the game has read or written, as it last used it.
+    DataHash userData;
+    /// Whether `userData` changed since its last upload began.
+    bool dataDirt = false;
+    /// The player whose castle is shown in place of one's own.
+    std::optional<PlayerInfo> viewUser;
+
+    void uploadData(std::string_view key, DataHash::Value value);
+    static bool isView() { return instance && instance->viewUser; }
+
+private:
+    /// Before anything that reads a protected value.
+    int runOrder() const override { return -1000; }
+    void onCreate() override { instance = this; }
+};
+BOOST_DESCRIBE_STRUCT(MultiplayerSocial, (Component), ())

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+/// An online player's public record.
+struct PlayerInfo {
+    std::string uid;
+    std::string name;
+};
