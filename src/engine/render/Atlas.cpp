@@ -1,0 +1,99 @@
+#include "engine/render/Atlas.h"
+
+#include "engine/assets/Picture.h"
+
+namespace {
+
+constexpr int pageSide = 2048;
+/// A picture of more pixels than this has a texture to itself.
+constexpr int largestSharedArea = 600 * 600;
+
+std::uint64_t keyOf(const Picture& picture, int level) {
+    return picture.id() << 4 | level;
+}
+
+PixelBox grownByOne(const PixelBox& box) {
+    return {box.x - 1, box.y - 1, box.width + 2, box.height + 2};
+}
+
+}  // namespace
+
+Atlas::~Atlas() {
+    for (const auto& [key, entry] : entries)
+        release(entry);
+}
+
+const Atlas::Entry& Atlas::find(const Picture& picture, int level) {
+    auto known = entries.find(keyOf(picture, level));
+    if (known == entries.end())
+        known = entries.emplace(keyOf(picture, level), load(picture, level)).first;
+    known->second.lastFrame = frame;
+    return known->second;
+}
+
+TextureId Atlas::targetFor(const Picture& picture, int width, int height) {
+    Entry& entry = entries[keyOf(picture, 0)];
+    if (const PixelBox box{0, 0, width, height}; entry.box != box) {
+        release(entry);
+        entry = {painter.createTexture(width, height), {Vec2(0), Vec2(1)}, Vec2(0), Vec2(1), false, box};
+    }
+    entry.lastFrame = frame;
+    return entry.texture;
+}
+
+Atlas::Entry Atlas::load(const Picture& picture, int level) {
+    const Bitmap bitmap = picture.render(level);
+    const PixelBox ink = bitmap.inkBox();
+    if (ink.width == 0)
+        return {};
+
+    // One ring of pixels lets the edge fade out. A second keeps the filter from reaching a neighbour on the page.
+    const PixelBox shown = grownByOne(ink), stored = grownByOne(shown);
+    Entry entry;
+    const Vec2 textureSize = makeRoom(entry, stored.width, stored.height);
+    painter.upload(entry.texture, entry.box.x, entry.box.y, bitmap.cropped(stored));
+
+    const Vec2 size = picture.pixelSize() / float(1 << level);
+    entry.ink = {Vec2(shown.x, shown.y) / size, Vec2(shown.x + shown.width, shown.y + shown.height) / size};
+    entry.uvOrigin = Vec2(entry.box.x - stored.x, entry.box.y - stored.y) / textureSize;
+    entry.uvSize = size / textureSize;
+    entry.isOpaque = bitmap.isOpaque();
+    return entry;
+}
+
+Vec2 Atlas::makeRoom(Entry& entry, int width, int height) {
+    if (width * height > largestSharedArea || std::max(width, height) > pageSide) {
+        entry.texture = painter.createTexture(width, height);
+        entry.box = {0, 0, width, height};
+        return Vec2(width, height);
+    }
+    for (auto& [texture, packer] : pages) {
+        if (const auto box = packer.take(width, height)) {
+            entry.texture = texture;
+            entry.box = *box;
+            return Vec2(pageSide);
+        }
+    }
+    pages.try_emplace(painter.createTexture(pageSide, pageSide), pageSide);
+    return makeRoom(entry, width, height);
+}
+
+void Atlas::release(const Entry& entry) {
+    if (const auto page = pages.find(entry.texture); page != pages.end()) {
+        page->second.giveBack(entry.box);
+        if (!page->second.isEmpty())
+            return;
+        pages.erase(page);
+    }
+    if (entry.texture)
+        painter.destroyTexture(entry.texture);
+}
+
+void Atlas::releaseIdle(int frames) {
+    std::erase_if(entries, [&](const auto& keyed) {
+        const bool isIdle = frame - keyed.second.lastFrame > frames;
+        if (isIdle)
+            release(keyed.second);
+        return isIdle;
+    });
+}

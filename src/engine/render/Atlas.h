@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/render/Painter.h"
+#include "engine/render/ShelfPacker.h"
+
+#include <map>
+#include <unordered_map>
+
+class Picture;
+
+/// Keeps the pictures being drawn on the graphics card: each at the levels of detail asked for, without its empty
+/// margins, and on shared pages unless it is large. The painter must outlive it.
+class Atlas {
+public:
+    struct Entry {
+        TextureId texture = 0;  ///< None for a picture with nothing in it.
+        Rect ink;               ///< The part of the picture that is kept, in fractions of it.
+        Vec2 uvOrigin{0};       ///< Where the picture's bottom left corner would lie on the texture.
+        Vec2 uvSize{0};
+        bool isOpaque = false;
+        PixelBox box;
+        std::int64_t lastFrame = 0;
+    };
+
+    explicit Atlas(Painter& painter) : painter(painter) {}
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
+    ~Atlas();
+
+    /// Loads the picture, halved `level` times, unless it is there.
+    const Entry& find(const Picture& picture, int level);
+    /// The texture that a camera paints `picture` into. It is made anew when the size changes.
+    TextureId targetFor(const Picture& picture, int width, int height);
+
+    void nextFrame() { ++frame; }
+    /// Drops what was drawn neither in this frame nor in that many before it.
+    void releaseIdle(int frames);
+
+private:
+    Entry load(const Picture& picture, int level);
+    /// Gives the entry its texture and its box, and returns the texture's size.
+    Vec2 makeRoom(Entry& entry, int width, int height);
+    void release(const Entry& entry);
+
+    Painter& painter;
+    std::unordered_map<std::uint64_t, Entry> entries;
+    std::map<TextureId, ShelfPacker> pages;
+    std::int64_t frame = 0;
+};

@@ -1,0 +1,80 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/assets/SpriteLibrary.h"
+#include "engine/backend/Png.h"
+#include "engine/backend/Window.h"
+#include "engine/content/Content.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LiveList.h"
+#include "engine/render/Screen.h"
+
+namespace {
+
+constexpr int framesBetweenReleases = 2 * 60;
+constexpr int framesUntilIdle = 30 * 60;
+
+}  // namespace
+
+void Renderer::drawFrame() {
+    paint();
+    window.present();
+}
+
+Bitmap Renderer::snapshot() {
+    paint();
+    return window.painter().readScreen(int(pass.pixelSize.x), int(pass.pixelSize.y));
+}
+
+void Renderer::saveScreenshot(const std::string& file) {
+    savePng(snapshot(), file);
+}
+
+const DrawList& Renderer::build() {
+    list.reset(Screen::current().rect());
+    const Camera* camera = Camera::main();
+    pass.background = camera ? camera->background.withAlpha(1) : Color{0, 0, 0};
+    if (camera)
+        world.draw(*camera, list);
+    if (drawInterface)
+        drawInterface(list);
+    return list;
+}
+
+const Pass& Renderer::batch() {
+    if (!batcher)
+        batcher.emplace(window.painter());
+    batcher->atlas.nextFrame();
+    paintRenderTextures();
+    batcher->batch(list, pass);
+    return pass;
+}
+
+void Renderer::paint() {
+    build();
+    window.painter().paint(batch());
+    if (++framesSinceRelease >= framesBetweenReleases)
+        release(framesUntilIdle);
+}
+
+void Renderer::paintRenderTextures() {
+    for (const Camera* camera : liveList<Camera>()) {
+        const Picture* target = camera->target.get();
+        if (!target || std::ranges::find(list.quads(), target, &Quad::picture) == list.quads().end())
+            continue;
+        DrawList view;
+        view.reset(Screen::current().rect());
+        world.draw(*camera, view);
+        Pass offscreen;
+        batcher->batch(view, offscreen);
+        offscreen.background = camera->background;
+        offscreen.target = batcher->atlas.targetFor(*target, int(offscreen.pixelSize.x), int(offscreen.pixelSize.y));
+        window.painter().paint(offscreen);
+    }
+}
+
+void Renderer::release(int idleFrames) {
+    framesSinceRelease = 0;
+    Content::current().sprites().releaseUnread();
+    if (batcher)
+        batcher->atlas.releaseIdle(idleFrames);
+}

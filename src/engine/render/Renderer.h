@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/render/Batcher.h"
+#include "engine/render/WorldDrawer.h"
+#include "support/Current.h"
+
+#include <functional>
+
+class Window;
+
+/// Draws the current stage: the world as the main camera sees it, then the interface. The window must outlive it.
+/// It asks the window for a painter only when it first paints.
+class Renderer : public Current<Renderer> {
+public:
+    /// `drawInterface` appends the widgets to each frame's list.
+    explicit Renderer(Window& window, std::function<void(DrawList&)> drawInterface = {})
+        : window(window), drawInterface(std::move(drawInterface)) {}
+
+    /// Builds, batches, paints and shows a frame.
+    void drawFrame();
+    /// Paints a frame and reads it back without showing it.
+    Bitmap snapshot();
+    /// A snapshot as a PNG file; throws std::runtime_error when it cannot be written.
+    void saveScreenshot(const std::string& file);
+
+    /// The first step of a frame, which needs no graphics card.
+    const DrawList& build();
+    /// The second, which loads whatever art the built list is the first to show.
+    const Pass& batch();
+
+    /// Gives back now the art that the last frame did not show. Left alone, it goes after half a minute.
+    void releaseUnused() { release(0); }
+
+private:
+    void paint();
+    void paintRenderTextures();
+    void release(int idleFrames);
+
+    Window& window;
+    std::function<void(DrawList&)> drawInterface;
+    WorldDrawer world;
+    DrawList list;
+    std::optional<Batcher> batcher;
+    Pass pass;
+    int framesSinceRelease = 0;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class Camera;
+class DrawList;
+class SpriteRenderer;
+
+/// Lists the live sprites that a camera sees, back to front.
+class WorldDrawer {
+public:
+    void draw(const Camera& camera, DrawList& list);
+
+private:
+    struct Sorted {
+        std::int64_t depth;
+        std::size_t treeIndex;
+
+        auto operator<=>(const Sorted&) const = default;
+    };
+
+    /// Kept from frame to frame, since it is nearly always still in order.
+    std::vector<Sorted> order;
+};
