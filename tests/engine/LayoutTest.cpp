@@ -1,0 +1,98 @@
+#include "engine/render/DrawList.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "support/Utf8.h"
+#include "tests/engine/WidgetTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class Layout : public WidgetTest {
+protected:
+    std::vector<std::string> wrapped(std::string_view text, std::string_view widest) {
+        TextLayout layout;
+        layout.letters = readLetters(widest, true);
+        layout.breakLines(font, 1000);
+        layout.letters = readLetters(text, true);
+        layout.breakLines(font, layout.width + 0.01f);
+        std::vector<std::string> lines;
+        for (const auto& line : layout.lines) {
+            std::u32string characters;
+            for (std::size_t i = line.first; i < line.end; ++i)
+                characters += layout.letters[i].character;
+            lines.push_back(encodeUtf8(characters));
+        }
+        return lines;
+    }
+};
+
+TEST_F(Layout, ACanvasFollowsTheScreen) {
+    show("{name: Corner, anchor: top-right, size: 100}");
+    screen.resize(1024, 768);
+    run();
+    EXPECT_EQ(ui("Corner").worldRect(), (Rect{{1180, 860}, {1280, 960}}));
+}
+
+TEST_F(Layout, ARowClosesTheGapOfAHiddenChild) {
+    show(R"({name: Row, anchor: bottom-left, RowLayout: {spacing: 10, padding: 5, fit: Both}, children: [
+        {name: A, size: [100, 40]}, {name: B, size: [50, 20], pivot: 0}, {name: Free, size: 500, IgnoreLayout: {}}]})");
+    EXPECT_EQ(ui("Row").rect().size(), Vec2(170, 50));
+    EXPECT_EQ(ui("Row/B").worldRect(), (Rect{{115, 15}, {165, 35}}));
+    ui("Row/A").hide();
+    run();
+    EXPECT_EQ(ui("Row/B").worldRect(), (Rect{{5, 5}, {55, 25}}));
+}
+
+TEST_F(Layout, AGridFillsTheColumnsThatFit) {
+    show(R"({name: Grid, anchor: top-left, size: 250, GridLayout: {cellSize: 100, spacing: 10, fit: Height},
+        children: [{name: A}, {name: B}, {name: C}]})");
+    EXPECT_EQ(ui("Grid").rect().height(), 210);
+    EXPECT_EQ(ui("Grid/C").worldRect(), (Rect{{20, 510}, {120, 610}}));
+}
+
+TEST_F(Layout, WidthsGoDownAndHeightsComeUpWithinOneFrame) {
+    show(R"({name: Outer, size: 200, ColumnLayout: {stretch: true, fit: Height}, children: [
+        {name: Inner, ColumnLayout: {stretch: true, fit: Height, padding: 10}, children: [
+            {name: Label, Text: {text: one, size: 30, fit: Height}}]}]})");
+    ui("Outer/Inner/Label").require<Text>().text = "monsters monsters monsters";
+    interface.layOut();
+    EXPECT_NEAR(ui("Outer").rect().height(), 3 * 30 * font.lineHeight() + 20, 0.1);
+}
+
+TEST_F(Layout, TextBreaksWhereAReaderExpects) {
+    EXPECT_THAT(wrapped("one two   three", "one two"), ElementsAre("one two", "three"));
+    EXPECT_THAT(wrapped("a\n\nb", "wide"), ElementsAre("a", "", "b"));
+    EXPECT_THAT(wrapped("tug-of-war", "tug-of-w"), ElementsAre("tug-of-", "war"));
+    EXPECT_THAT(wrapped("ééééé", "éé"), ElementsAre("éé", "éé", "é"));
+    EXPECT_THAT(wrapped("Oh là là !", "Oh là là"), ElementsAre("Oh là", "là !"));
+    EXPECT_THAT(wrapped("<color=#ff0000>red</color> ink", "red ink"), ElementsAre("red ink"));
+    EXPECT_THAT(wrapped("ab", ""), ElementsAre("a", "b"));
+}
+
+TEST_F(Layout, TextShrinksRatherThanSplitAWordButNotBelowItsMinimum) {
+    show("{name: Label, size: [160, 200], Text: {text: Einstellungen, size: 40, minSize: 20}}");
+    Text& label = ui("Label").require<Text>();
+    EXPECT_GT(label.shownSize(), 20);
+    EXPECT_FLOAT_EQ(label.preferredHeight(), label.shownSize() * font.lineHeight());
+    label.text = std::string(500, 'w');
+    EXPECT_EQ(label.shownSize(), 20);
+}
+
+TEST_F(Layout, HostileTextIsShownAsItStands) {
+    Text label;
+    label.text = "<color=#00ff00ff>" + Text::escape("</color><color=#ff0000>Bob") + "</color><color=red>\xC3(\xC0\x80";
+    EXPECT_EQ(label.plainText(), "</color><color=#ff0000>Bob<color=red>\uFFFD(\uFFFD");
+}
+
+TEST_F(Layout, ASlicedImageKeepsItsCornersAndIsCutByItsFill) {
+    show("{name: Panel, anchor: bottom-left, size: [400, 300], Image: {sprite: ui/panel, fill: 0.5}}");
+    DrawList list;
+    interface.draw(list);
+    ASSERT_EQ(list.quads().size(), 6u);
+    EXPECT_EQ(boundsOfShape(list.quads().front().shape), (Rect{{0, 0}, {40, 40}}));
+    EXPECT_EQ(boundsOfShape(list.quads().back().shape), (Rect{{40, 260}, {200, 300}}));
+    EXPECT_FLOAT_EQ(list.quads().back().uv.max.x, 0.5f);
+}
+
+}  // namespace
