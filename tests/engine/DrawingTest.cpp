@@ -1,0 +1,206 @@
+#include "engine/backend/Png.h"
+#include "engine/backend/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Collider.h"
+#include "engine/render/Font.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "tests/engine/StageTest.h"
+
+#include <filesystem>
+#include <fstream>
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr Color red{1, 0, 0}, green{0, 1, 0}, blue{0, 0, 1}, white{1, 1, 1}, black{0, 0, 0};
+
+/// A folder with one sprite, "corner": a world unit square with its pivot at the bottom left, whose bottom left quarter
+/// alone is painted, white.
+class TestArt {
+protected:
+    TestArt() {
+        std::filesystem::create_directories(folder);
+        Bitmap bitmap(256, 256);
+        for (int y = 0; y < 128; ++y)
+            std::fill_n(&bitmap.at(0, y), 128, Pixel{255, 255, 255, 255});
+        savePng(bitmap, folder / "corner.png");
+        std::ofstream(folder / "sprites.tsv") << "corner\t128\t128\t0\t128\t0\t0\t0\t0\n";
+        std::ofstream(folder / "index.tsv") << "sprite\tcorner\tcorner.png\ntable\tsprites\tsprites.tsv\n";
+    }
+
+    ~TestArt() { std::filesystem::remove_all(folder); }
+
+    const std::filesystem::path folder = testing::TempDir() + "drawing-test-" + std::to_string(getpid());
+};
+
+/// The camera shows the world's origin at (640, 360), at 128 pixels to the world unit.
+class DrawingTest : protected TestArt, public StageTest {
+protected:
+    DrawingTest() : StageTest(ResourceIndex(folder)) {}
+
+    void loadWorld(const std::string& nodes) {
+        load("children:\n- {name: Camera, Camera: {background: '#0000ff'}}\n" + nodes);
+    }
+
+    void expectPixels(std::initializer_list<std::pair<Vec2, Color>> expected) {
+        const Bitmap frame = renderer.snapshot();
+        for (const auto& [point, color] : expected) {
+            const Pixel pixel = frame.at(int(point.x), int(point.y));
+            EXPECT_EQ((Color{pixel.r / 255.f, pixel.g / 255.f, pixel.b / 255.f}.toHex()), color.toHex())
+                << point.x << ", " << point.y;
+        }
+    }
+
+    Screen screen;
+    Window window{{.headless = true}};
+    std::function<void(DrawList&)> overlay = [](DrawList&) {};
+    Renderer renderer{window, [this](DrawList& list) { overlay(list); }};
+};
+
+TEST_F(DrawingTest, SpritesAreCheckedAgainstTheIndexAndHoldPixelsOnlyWhileRead) {
+    EXPECT_FALSE(SpriteRef::find("./corner"));
+    EXPECT_THROW(loadWorld("- {name: A, SpriteRenderer: {sprite: cornet}}"), ContentError);
+
+    loadWorld("- {name: A, SpriteRenderer: {sprite: corner}}");
+    const SpriteRef corner = SpriteRef::find("corner");
+    EXPECT_EQ(renderer.build().quads().size(), 1u);
+    EXPECT_FALSE(corner->holdsPixels());
+    EXPECT_EQ(corner->pixelAt({0.25f, 0.25f}), white);
+    EXPECT_EQ(corner->pixelAt({0.25f, 0.75f}).a, 0);
+    renderer.releaseUnused();
+    renderer.releaseUnused();
+    EXPECT_FALSE(corner->holdsPixels());
+}
+
+TEST_F(DrawingTest, TheWorldIsCulledAndSortedByLayerOrderAndTree) {
+    loadWorld(R"(
+- {name: A, SpriteRenderer: {sprite: corner, color: '#ff0000', sortingOrder: 5}}
+- {name: B, SpriteRenderer: {sprite: corner, color: '#00ff00', sortingOrder: -5}}
+- {name: C, SpriteRenderer: {sprite: corner, color: '#0000ff', sortingOrder: 5}}
+- {name: D, SpriteRenderer: {sprite: corner, sortingLayer: Ground, sortingOrder: 99}}
+- {name: Far, position: [5.1, 0], SpriteRenderer: {sprite: corner}}
+- {name: Off, SpriteRenderer: {sprite: corner, enabled: false}})");
+    const auto colors = [this] {
+        std::vector<Color> drawn;
+        for (const Quad& quad : renderer.build().quads())
+            drawn.push_back(quad.color);
+        return drawn;
+    };
+    EXPECT_THAT(colors(), ElementsAre(white, green, red, blue));
+    at("B").require<SpriteRenderer>().sortingOrder = 6;
+    EXPECT_THAT(colors(), ElementsAre(white, red, blue, green));
+    at("A").destroyNow();
+    EXPECT_THAT(colors(), ElementsAre(white, blue, green));
+}
+
+TEST_F(DrawingTest, PivotsFlipsTilesAndMaterialsReachTheScreen) {
+    loadWorld(R"(
+- {name: Lit, SpriteRenderer: {sprite: corner}}
+- {name: Lamp, position: [-1, 0], SpriteRenderer: {sprite: corner, flipX: true, material: {shadeless: 1}}}
+- {name: Tiles, position: [0, -1.5], SpriteRenderer: {sprite: corner, tiledSize: [1000, 1]}}
+- name: Selected
+  position: [1, 0]
+  SpriteRenderer: {sprite: corner, material: {overColor: '#00ff00', borderColor: '#000000', borderSize: 1.5}})");
+    Lighting::current().lightColor = red;
+    expectPixels({{{641, 361}, red},
+                  {{702, 422}, red},
+                  {{706, 400}, blue},
+                  {{680, 426}, blue},
+                  {{638, 400}, blue},
+                  {{480, 400}, white},
+                  {{520, 400}, blue},
+                  {{20, 130}, red},
+                  {{100, 130}, blue},
+                  {{1180, 130}, red},
+                  {{800, 400}, green},
+                  {{834, 400}, black},
+                  {{840, 400}, blue}});
+
+    renderer.build();
+    EXPECT_EQ(renderer.batch().batches.size(), 3u) << "plain, outline and over-colour";
+}
+
+TEST_F(DrawingTest, AClippedRenderTextureShowsTheWorldOverAnOpaqueBackdrop) {
+    loadWorld("- {name: A, SpriteRenderer: {sprite: corner}}\n- {name: Top, Camera: {background: '#00ff00'}}");
+    const auto texture = at("Top").require<Camera>().target = std::make_shared<RenderTexture>();
+    overlay = [&](DrawList& list) {
+        list.add(nullptr, {}, screen.rect(), red);
+        list.clip = {{0, 0}, {680, 720}};
+        list.add(texture.get(), {}, screen.rect());
+    };
+    for (int round = 0; round < 2; ++round) {
+        expectPixels({{{660, 400}, white}, {{660, 320}, green}, {{690, 400}, red}});
+        renderer.releaseUnused();
+    }
+    EXPECT_EQ(renderer.batch().vertices.size(), 2u * 4) << "the hidden world is not painted";
+}
+
+TEST_F(DrawingTest, TextStandsOnItsBaselineInsideItsOutline) {
+    const Font font(*ResourceIndex::ofThisBuild().find(ResourceKind::Font, "default"));
+    EXPECT_LT(font.kerning('A', 'V'), 0);
+    loadWorld("");
+    const float middle = 100 + 100 * font.advance('I') / 2;
+    overlay = [&](DrawList& list) {
+        font.draw(list, {}, U'Í', {100, 100}, 100, black, 10);
+        font.draw(list, {}, U'Í', {100, 100}, 100, white);
+    };
+    expectPixels({{{middle, 100}, white}, {{middle, 99}, black}, {{middle, 91}, black}, {{middle, 88}, blue}});
+}
+
+TEST_F(DrawingTest, ScreenPointsAreLayoutUnitsOnAnyScreen) {
+    loadWorld("");
+    at("Camera").setPosition({3, 4});
+    for (const auto& [pixels, units] : {std::pair<Vec2, Vec2>{{1024, 768}, {1280, 960}}, {{2400, 1080}, {1600, 720}}}) {
+        screen.resize(int(pixels.x), int(pixels.y));
+        const Camera& camera = *Camera::main();
+        EXPECT_LT(lengthOf(camera.worldToScreen({3, 4}) - units / 2.f), 1e-3f);
+        EXPECT_LT(lengthOf(camera.screenToWorld(units) - camera.viewportToWorld({1, 1})), 1e-3f);
+    }
+}
+
+TEST_F(DrawingTest, QueriesFindTheFrontOrNearestColliderOfTheirLayers) {
+    loadWorld(R"(
+- {name: Back, layer: Click, scale: 2, CircleCollider: {radius: 1, depth: 1}}
+- {name: Front, layer: Click, SpriteRenderer: {sprite: corner, flipX: true}, PolygonCollider: {}}
+- {name: Wall, layer: Castle, position: [4, 0], PolygonCollider: {polygons: [[[0, -1], [1, 0], [0, 1]]]}})");
+    const auto nameOf = [](const Collider* hit) { return hit ? hit->node().name : ""; };
+    const LayerMask click{Layer::Click}, both{Layer::Click, Layer::Castle};
+    EXPECT_EQ(nameOf(Collider::at({-0.4f, 0.4f}, click)), "Front");
+    EXPECT_EQ(nameOf(Collider::at({-0.6f, 0.4f}, click)), "Back") << "a sprite's empty part takes no tap";
+    EXPECT_EQ(nameOf(Collider::at({4.5f, 0}, click)), "");
+    EXPECT_EQ(nameOf(Collider::castRay({6, 0}, {-3, 0}, 9, both)), "Wall");
+    EXPECT_EQ(nameOf(Collider::castRay({6, 0}, {-3, 0}, 0.9f, both)), "");
+    EXPECT_EQ(nameOf(Collider::castRay({6, 0}, {-1, 0}, 4.1f, click)), "Back");
+    EXPECT_EQ(nameOf(Collider::castRay({3, 0}, {1, 0}, 9, click)), "");
+    at("Front").require<Collider>().setEnabled(false);
+    EXPECT_EQ(nameOf(Collider::at({-0.4f, 0.4f}, click)), "Back");
+}
+
+TEST(ShelfPackerTest, BoxesNeverOverlapAndRoomComesBack) {
+    ShelfPacker packer(256);
+    Random random(1);
+    std::vector<PixelBox> taken;
+    const auto rectOf = [](const PixelBox& box) {
+        return Rect{Vec2(box.x, box.y), Vec2(box.x + box.width, box.y + box.height)};
+    };
+    for (int turn = 0; turn < 2000; ++turn) {
+        if (const auto box = packer.take(random.between(1, 90), random.between(1, 90))) {
+            ASSERT_LE(std::max(rectOf(*box).max.x, rectOf(*box).max.y), 256);
+            for (const PixelBox& other : taken)
+                ASSERT_FALSE(rectOf(*box).overlaps(rectOf(other)));
+            taken.push_back(*box);
+        } else {
+            std::swap(taken[random.below(taken.size())], taken.back());
+            packer.giveBack(taken.back());
+            taken.pop_back();
+        }
+    }
+    for (const PixelBox& box : taken)
+        packer.giveBack(box);
+    EXPECT_TRUE(packer.take(256, 256));
+}
+
+}  // namespace
