@@ -25,7 +25,7 @@ public:
     }
 
     /// Draws the part `uv` of a picture (`SpriteRef::get()`, a RenderTexture, or null for plain colour) over `box`,
-    /// which `toScreen` then maps. What is invisible or wholly clipped is dropped.
+    /// which `toScreen` then maps, and may mirror. What is invisible or wholly clipped is dropped.
     void add(const Picture* picture, const Affine& toScreen, const Rect& box, Color color = {},
              const Material& material = {}, const Rect& uv = wholePicture);
 

@@ -78,10 +78,19 @@ const std::string& indexedFont() {
 struct Font::Cache {
     std::string file;
     FontFace ruler{file, measuringSize};
+    float density = 0;  ///< The pixels to a layout unit that the faces and glyphs were made for.
     std::map<int, FontFace> faces{};
     std::unordered_map<char32_t, float> advances{};
     std::unordered_map<std::uint64_t, float> kernings{};
     std::unordered_map<std::uint64_t, Glyph> glyphs{};
+
+    /// Resizing the window would otherwise leave behind a set of glyphs for every size that it passed through.
+    void keepOnly(float newDensity) {
+        if (std::exchange(density, newDensity) != newDensity) {
+            faces.clear();
+            glyphs.clear();
+        }
+    }
 
     const Glyph& glyph(char32_t character, int rasterSize, int outlineSteps) {
         const std::uint64_t key = std::uint64_t(character) << 32 | rasterSize << 16 | outlineSteps;
@@ -123,6 +132,7 @@ float Font::kerning(char32_t left, char32_t right) const {
 void Font::draw(DrawList& list, const Affine& toScreen, char32_t character, Vec2 pen, float size, Color color,
                 float outline, const Material& material) const {
     const float density = Screen::current().pixelsPerUnit();
+    cache->keepOnly(density);
     const bool isUnscaled = toScreen.xAxis == Vec2(1, 0) && toScreen.yAxis == Vec2(0, 1);
     const float scale = isUnscaled ? 1 : steppedScale(lengthOf(toScreen.yAxis));
     const int rasterSize = std::clamp(roundHalfEven(size * scale * density), 1, largestRasterSize);
