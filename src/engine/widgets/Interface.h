@@ -6,7 +6,8 @@
 
 class Selectable;
 
-/// Runs the widgets of the current stage. It needs a Screen, a Font and an Input. A frame is:
+/// Runs the widgets of one stage, and must not be kept for the next. It needs a Screen, a Font and an Input. A frame
+/// is:
 ///
 ///     interface.dispatchInput();
 ///     stage.frame(seconds);
