@@ -98,7 +98,9 @@ void InputField::onLateFrame() {
 
 void InputField::placeCaret() {
     Node& line = label->node();
-    const float x = label->letterX(focused == this ? caretIndex : 0);
-    caret->setLocalPosition({x, caret->localPosition().y});
-    line.setPosition({std::min(0.f, line.rect().max.x - x), line.position().y});
+    const float along = label->letterX(focused == this ? caretIndex : 0) - line.rect().min.x;
+    const float hidden = std::max(0.f, along - line.parent()->rect().width());
+    line.setSize({hidden, line.size().y});
+    line.setPosition({hidden * (line.pivot().x - 1), line.position().y});
+    caret->setLocalPosition({line.rect().min.x + along, caret->localPosition().y});
 }

@@ -14,12 +14,12 @@ public:
     std::string text;
     int characterLimit = 0;  ///< 0 for none.
     bool isSecret = false;   ///< Shows dots for the characters.
-    Ref<Text> label;
-    Ref<Node> placeholder;  ///< Shown while the text is empty.
-    Ref<Node> caret;        ///< A child of the label, which slides to keep it inside the label's parent.
-    Action onChange;        ///< After each edit by the player. Setting `text` calls nothing.
-    Action onSubmit;        ///< On Enter.
-    Action onEndEdit;       ///< On Enter or a tap elsewhere.
+    Ref<Text> label;         ///< Fills its parent, and grows out to the left to keep the caret in sight.
+    Ref<Node> placeholder;   ///< Shown while the text is empty.
+    Ref<Node> caret;         ///< A child of the label.
+    Action onChange;         ///< After each edit by the player. Setting `text` calls nothing.
+    Action onSubmit;         ///< On Enter.
+    Action onEndEdit;        ///< On Enter or a tap elsewhere.
 
     void focus();
     void endEdit();
