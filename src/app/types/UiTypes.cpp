@@ -1,7 +1,11 @@
 #include "app/types/Types.h"
 #include "engine/content/Fields.h"
+#include "ui/Loading/LoadingScene.h"
 #include "ui/Localisation/LanguageController.h"
+#include "ui/Localisation/TextLangUI.h"
 
 void addUiTypes(ComponentTypes& types) {
     addTypes<LanguageController>(types);
+    addTypes<TextLangUI, ImageLang, Test>(types);
+    addTypes<LoadingScene, StartGame>(types);
 }

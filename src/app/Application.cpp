@@ -1,0 +1,93 @@
+#include "app/Application.h"
+
+#include "app/types/Types.h"
+#include "support/Log.h"
+
+#include <unistd.h>
+
+#include <csignal>
+
+namespace {
+
+/// Where the calendar of a headless run starts: a Monday noon.
+constexpr auto simulatedStart = std::chrono::sys_days(std::chrono::year(2027) / 1 / 4) + std::chrono::hours(12);
+
+volatile std::sig_atomic_t interrupted = 0;
+
+/// Ctrl-C and `kill` end the game as closing the window does, with everything saved. A second one is not waited for.
+void catchInterrupts() {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        std::signal(signal, [](int caught) {
+            interrupted = 1;
+            std::signal(caught, SIG_DFL);
+        });
+    }
+}
+
+const Source& settingsFile(Content& content) {
+    ErrorList errors;
+    const Source* file = content.document("settings", errors);
+    errors.throwIfAny();
+    return *file;
+}
+
+void prepareFolder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || access(folder.c_str(), W_OK | X_OK) != 0)
+        throw std::runtime_error("cannot write to the data folder " + folder + "; choose another with --data-dir");
+}
+
+}  // namespace
+
+Application::Application(Options given)
+    : options(std::move(given)), settings(settingsFile(content)),
+      calendar(isTimeSimulated() ? Calendar(simulatedStart) : Calendar()),
+      screen(options.size.width, options.size.height), window({.width = options.size.width,
+                                                               .height = options.size.height,
+                                                               .fullscreen = options.fullscreen,
+                                                               .headless = options.headless}) {
+    for (const auto& [key, value] : options.settings)
+        settings.set(key, value);
+    addAllTypes(content.types);
+    prepareFolder(options.dataDir);
+    // The save first: its lock keeps a second game from turning over the first one's log.
+    openSave();
+    Log::open(options.dataDir + "/log.txt", settings.flag("verbose"));
+    catchInterrupts();
+}
+
+GameRun& Application::game() {
+    if (!run)
+        run = std::make_unique<GameRun>(options, options.seed + runs++, onFault);
+    return *run;
+}
+
+void Application::quit() {
+    run.reset();
+    openSave();
+}
+
+bool Application::frame() {
+    GameRun& current = game();
+    float seconds = FramePacer::frameSeconds;
+    if (isTimeSimulated())
+        calendar.advance(std::chrono::duration<double>(seconds));
+    else
+        seconds = pacer.waitForFrame();
+
+    window.pollEvents(current.input);
+    if (std::exchange(wasMinimised, window.isMinimised()) != window.isMinimised())
+        current.setPaused(wasMinimised);
+    if (!current.stage.isPaused()) {
+        current.frame(seconds);
+        if (!options.headless)
+            current.renderer.drawFrame();
+    }
+    return !interrupted && !window.isCloseRequested() && !current.stage.isQuitRequested();
+}
+
+void Application::openSave() {
+    preferences.reset();
+    preferences.emplace(options.dataDir);
+}

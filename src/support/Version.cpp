@@ -1,0 +1,5 @@
+#include "support/Version.h"
+
+std::string_view gameVersion() {
+    return BRAKKENHOLT_VERSION;
+}
