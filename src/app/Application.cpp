@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/types/Types.h"
+#include "engine/widgets/InputField.h"
 #include "support/Log.h"
 
 #include <unistd.h>
@@ -81,6 +82,7 @@ bool Application::frame() {
         current.setPaused(wasMinimised);
     if (!current.stage.isPaused()) {
         current.frame(seconds);
+        window.setTextInput(InputField::focused != nullptr);
         if (!options.headless)
             current.renderer.drawFrame();
     }

@@ -5,6 +5,7 @@
 #include "engine/backend/Window.h"
 #include "engine/content/Content.h"
 #include "platform/Settings.h"
+#include "platform/preferences/AutoFlush.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ GameRun::GameRun(const Options& options, std::uint64_t seed, const std::function
         stage.onFault = onFault;
         localisation.onMissingKey = [onFault](std::string_view key) { onFault("no text \"" + std::string(key) + '"'); };
     }
+    AutoFlush::install();
     stage.loadScene(Settings::current().flag("quickStart") ? "QuickStart" : "Start");
 }
 

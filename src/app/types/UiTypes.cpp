@@ -1,5 +1,8 @@
 #include "app/types/Types.h"
+#include "engine/animation/Animator.h"
 #include "engine/content/Fields.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "ui/Loading/LoadingScene.h"
 #include "ui/Localisation/LanguageController.h"
 #include "ui/Localisation/TextLangUI.h"

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Stage.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 
 #include <fmt/core.h>
@@ -32,7 +33,7 @@ void LoadingScene::onFrame() {
 Routine LoadingScene::count() {
     while (x < 100) {
         loadText->text = fmt::format("Loading {}%", x);
-        progressBar->setAnchors({{0, 0}, {x / 99.f, 1}});
+        progressBar->fill = x / 99.f;
         if (++x == 50)
             chooseTip();
         co_await gameSeconds(secondsPerPercent);

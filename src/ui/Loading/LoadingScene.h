@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 
 class Animator;
+class Image;
 class Text;
 
 /// The start scene's screen: counts to 100 and shows tips while "Game" is read in the background, then switches to it.
@@ -10,7 +11,7 @@ class LoadingScene : public Component {
 public:
     Ref<Node> loadScreen;
     Ref<Text> loadText;
-    Ref<Node> progressBar;  ///< Stretched over the counted share of its parent's width.
+    Ref<Image> progressBar;
     std::vector<Ref<Text>> m_listTipsText;
     Ref<Animator> m_animatorTips;
 
