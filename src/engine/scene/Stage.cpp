@@ -121,9 +121,13 @@ void Stage::callCreated(const std::function<void(Component&)>& call) {
             guard(component->owner, [&] { call(*component); });
 }
 
+void Stage::callEach(std::vector<std::function<void()>> listeners) {
+    for (const auto& listener : listeners)
+        guard(nullptr, listener);
+}
+
 void Stage::runHooks(std::vector<std::function<void()>>& hooks) {
-    for (const auto& hook : std::exchange(hooks, {}))
-        guard(nullptr, hook);
+    callEach(std::exchange(hooks, {}));
 }
 
 void Stage::changeScene(const std::string& name) {
@@ -142,6 +146,7 @@ void Stage::changeScene(const std::string& name) {
     }
     built.destroyNow();
     Node::notify(arrivals);
+    callEach(onSceneChanged);
     runHooks(afterFirstScene);
 }
 

@@ -40,6 +40,9 @@ public:
     std::vector<std::function<void()>> afterFirstScene;
     /// Called when the game quits, after every component's `onQuit`.
     std::vector<std::function<void()>> onQuitting;
+    /// Called after every change of scene, and whenever the system runs short of memory.
+    std::vector<std::function<void()>> onSceneChanged;
+    std::vector<std::function<void()>> onLowMemory;
 
     /// The parent of the scene's top nodes.
     Node& root() const { return *root_; }
@@ -70,6 +73,14 @@ public:
     /// Makes `node` a top node that scene changes leave alone.
     void keepAcrossScenes(Node& node);
 
+    /// Adds a T on a top node of its own, which scene changes leave alone.
+    template <class T>
+    T& addKept(std::string name) {
+        Node& node = root_->addChild(std::move(name));
+        keepAcrossScenes(node);
+        return node.add<T>();
+    }
+
     /// One frame that took `seconds` of real time: a pending scene change, the queue, starts, physics steps, `onFrame`,
     /// routines, `onLateFrame`, the starts of whatever those enabled, and destruction.
     void frame(float seconds);
@@ -81,6 +92,7 @@ public:
     bool isQuitRequested() const { return quitRequested; }
     /// Tells the components that the game is ending.
     void quit();
+    void warnOfLowMemory() { callEach(onLowMemory); }
 
     /// Changes whenever a component becomes live or stops being so, or active nodes change places. What is derived
     /// from the active tree need only be gathered again then.
@@ -108,6 +120,7 @@ private:
     void step(Component::StepBit bit, void (Component::*callback)());
     void startNewcomers();
     void callCreated(const std::function<void(Component&)>& call);
+    void callEach(std::vector<std::function<void()>> listeners);
     void runHooks(std::vector<std::function<void()>>& hooks);
     void changeScene(const std::string& name);
     void destroyTopNodes(bool evenKept);

@@ -4,9 +4,7 @@
 #include "platform/preferences/Preferences.h"
 
 void AutoFlush::install() {
-    Node& node = stage().root().addChild("AutoFlush");
-    stage().keepAcrossScenes(node);
-    node.add<AutoFlush>();
+    stage().addKept<AutoFlush>("AutoFlush");
 }
 
 void AutoFlush::onLateFrame() {
