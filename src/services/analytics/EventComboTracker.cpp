@@ -1,0 +1,50 @@
+#include "services/analytics/EventComboTracker.h"
+
+#include "engine/scene/Stage.h"
+#include "support/Files.h"
+#include "support/Log.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Orrindale::Analytics {
+
+EventComboTracker::EventComboTracker(std::filesystem::path path) : saveFilePath(std::move(path)) {
+    try {
+        if (const auto table = nlohmann::json::parse(readFile(saveFilePath).value_or("null")); !table.is_null())
+            eventCount = table.get<EventCounts>();
+    } catch (const nlohmann::json::exception& error) {
+        Log::error("Cannot read {}: {}", saveFilePath.string(), error.what());
+    }
+}
+
+double EventComboTracker::GetCount(const std::string& name) const {
+    const auto entry = eventCount.find(name);
+    return entry == eventCount.end() ? 0 : entry->second;
+}
+
+bool EventComboTracker::isFinished(const EventCombo& combo) const {
+    const auto isMet = [this](const auto& threshold) { return threshold.second <= GetCount(threshold.first); };
+    return GetCount(combo.name) <= 0 && std::ranges::all_of(combo.thresholds, isMet);
+}
+
+void EventComboTracker::set(const std::string& name, double value) {
+    eventCount[name] = value;
+    if (saveFilePath.empty() || std::exchange(isSaveScheduled, true))
+        return;
+    stage().queue.post([self = Ref(this)] {
+        if (self)
+            self->saveIfScheduled();
+    });
+}
+
+void EventComboTracker::saveIfScheduled() {
+    if (!std::exchange(isSaveScheduled, false))
+        return;
+    try {
+        replaceFile(saveFilePath, nlohmann::json(eventCount).dump());
+    } catch (const std::exception& error) {
+        Log::error("Cannot keep the event counts: {}", error.what());
+    }
+}
+
+}  // namespace Orrindale::Analytics
