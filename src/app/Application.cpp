@@ -80,7 +80,9 @@ bool Application::frame() {
     window.pollEvents(current.input);
     if (std::exchange(wasMinimised, window.isMinimised()) != window.isMinimised())
         current.setPaused(wasMinimised);
-    if (!current.stage.isPaused()) {
+    if (current.stage.isPaused()) {
+        current.services.notifications.showDue();
+    } else {
         current.frame(seconds);
         window.setTextInput(InputField::focused != nullptr);
         if (!options.headless)

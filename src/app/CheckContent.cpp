@@ -4,6 +4,7 @@
 #include "engine/content/Content.h"
 #include "engine/scene/Stage.h"
 #include "platform/Localisation.h"
+#include "services/notifications/LocalNotificationsSettings.h"
 
 #include <fmt/core.h>
 
@@ -15,6 +16,7 @@ public:
 
     const std::vector<std::string>& run() {
         content.document("settings", errors);
+        Orrindale::LocalNotifications::LocalNotificationsSettings::load(errors);
         // The main scene goes last and stays, because templates may refer to it.
         const std::string mainScene = Content::sceneDocument("Game");
         for (const std::string& scene : content.index.names(ResourceKind::Document, "scenes/"))

@@ -6,6 +6,8 @@
 #include "engine/content/Content.h"
 #include "platform/Settings.h"
 #include "platform/preferences/AutoFlush.h"
+#include "services/Services.h"
+#include "support/Version.h"
 
 namespace {
 
@@ -21,13 +23,14 @@ Localisation loadTexts(const Options& options) {
 }  // namespace
 
 GameRun::GameRun(const Options& options, std::uint64_t seed, const std::function<void(const std::string&)>& onFault)
-    : localisation(loadTexts(options)), mixer(options.headless ? nullptr : openSdlAudio()),
+    : services(options), localisation(loadTexts(options)), mixer(options.headless ? nullptr : openSdlAudio()),
       renderer(Window::current(), [this](DrawList& list) { interface.draw(list); }), stage(seed) {
     if (onFault) {
         stage.onFault = onFault;
         localisation.onMissingKey = [onFault](std::string_view key) { onFault("no text \"" + std::string(key) + '"'); };
     }
     AutoFlush::install();
+    startServices(options.dataDir, std::string(gameVersion()));
     stage.loadScene(Settings::current().flag("quickStart") ? "QuickStart" : "Start");
 }
 

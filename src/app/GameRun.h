@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/PlatformServices.h"
 #include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -20,6 +21,7 @@ public:
     void frame(float seconds);
     void setPaused(bool on);
 
+    PlatformServices services;
     Localisation localisation;
     Mixer mixer;
     Input input;

@@ -189,6 +189,15 @@ TEST_F(ServicesTest, PendingNotificationsAreKeptInTheDataFolder) {
     EXPECT_THAT(launched, ElementsAre(testing::IsSupersetOf({"Title", "Text"})));
 }
 
+TEST_F(ServicesTest, TheNotifiersArgumentsMeetNoShell) {
+    const auto file = folder.path / "a b; $(c)";
+    DesktopNotifications::launchDetached({"no-such-program"});
+    DesktopNotifications::launchDetached({"touch", file});
+    for (int tries = 0; tries < 1000 && !exists(file); ++tries)
+        usleep(10'000);
+    EXPECT_TRUE(exists(file));
+}
+
 TEST(SerializableTimeSpan, ReadsSuffixesAndTheClockForm) {
     const std::pair<const char*, double> hours[] = {
         {"12H", 12},       {" 1.5 d ", 36},     {"90m", 1.5}, {"1800s", 0.5},

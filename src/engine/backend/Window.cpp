@@ -5,6 +5,7 @@
 #include "engine/backend/Surface.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Stage.h"
 
 #include <SDL.h>
 
@@ -103,6 +104,8 @@ void Window::pollEvents(Input& input) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT)
             closeRequested = true;
+        if (event.type == SDL_APP_LOWMEMORY)
+            stage().warnOfLowMemory();
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             input.releaseAll();
         int width = 0, height = 0;

@@ -1,0 +1,13 @@
+#include "app/PlatformServices.h"
+
+#include "app/Options.h"
+
+namespace {
+
+/// A run without a window must not reach the desktop either.
+void launchNothing(std::vector<std::string> /*command*/) {}
+
+}  // namespace
+
+PlatformServices::PlatformServices(const Options& options)
+    : notifications(options.dataDir, options.headless ? launchNothing : DesktopNotifications::launchDetached) {}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/cloud/OfflineCloud.h"
+#include "platform/notifications/DesktopNotifications.h"
+
+struct Options;
+
+/// The implementations of the outside services that one run of the game uses. They must outlive its stage.
+struct PlatformServices {
+    explicit PlatformServices(const Options& options);
+
+    OfflineCloud cloud;
+    DesktopNotifications notifications;
+};
