@@ -125,5 +125,7 @@ Node& Blueprint::build(Node& parent, ErrorList& errors) const {
     Node& node = buildShape(*this, parent, unread, errors);
     for (const Unread& each : unread)
         readComponent(each, errors);
+    for (const Unread& each : unread)
+        each.component->onRead();
     return node;
 }

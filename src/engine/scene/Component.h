@@ -35,6 +35,7 @@ private:
 
 /// One piece of behaviour, owned by a node. Its life, in order:
 ///
+///   onRead         once, when content has set the fields of everything in its document; never on a clone
 ///   onCreate       once, when its node is first active in the tree; its content fields are set by then
 ///   onEnable       at once, whenever it becomes live: enabled, on a node that is active in the tree
 ///   onStart        once, before it is first stepped or drawn
@@ -79,10 +80,13 @@ protected:
 private:
     friend class Node;
     friend class Stage;
+    friend struct Blueprint;
 
     /// Lower comes first in every pass, whatever the place in the tree.
     virtual int runOrder() const { return 0; }
 
+    /// For defaults that follow from other fields or from the node. It also runs on prefabs and before `onCheck`.
+    virtual void onRead() {}
     virtual void onCreate() {}
     virtual void onEnable() {}
     virtual void onStart() {}
