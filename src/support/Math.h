@@ -37,6 +37,11 @@ inline int ceilToInt(double value) {
     return truncateToInt(std::ceil(value));
 }
 
+/// Stops at the ends of int.
+inline int saturatingAdd(int a, int b) {
+    return truncateToInt(static_cast<double>(a) + b);
+}
+
 inline float lengthOf(Vec2 v) {
     return std::hypot(v.x, v.y);
 }

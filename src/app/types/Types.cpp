@@ -5,6 +5,7 @@
 void addAllTypes(ComponentTypes& types) {
     addEngineTypes(types);
     addBattleTypes(types);
+    addCatalogueTypes(types);
     addCommerceTypes(types);
     addCoreTypes(types);
     addOnlineTypes(types);

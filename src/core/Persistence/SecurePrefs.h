@@ -27,6 +27,8 @@ public:
     float getFloat(std::string_view name, float fallback = 0);
     float getFloat(std::string_view name, float fallback, float min, float max);
     std::string getString(std::string_view name, std::string fallback = "");
+    /// Never negative.
+    int getCount(std::string_view name) { return getInt(name, 0, 0); }
     /// A place in a list of `count` items.
     int getIndex(std::string_view name, std::size_t count, int fallback = 0) {
         return getInt(name, fallback, 0, static_cast<int>(count) - 1);

@@ -15,6 +15,8 @@ public:
     DataHash userData;
     /// Whether `userData` changed since its last upload began.
     bool dataDirt = false;
+    /// The signed-in player.
+    std::optional<PlayerInfo> user;
     /// The player whose castle is shown in place of one's own.
     std::optional<PlayerInfo> viewUser;
 

@@ -1,0 +1,90 @@
+#include "core/Progress/Player.h"
+
+#include "battle/Hunting/MonsterCatchManager.h"
+#include "core/Progress/Stars.h"
+#include "online/Account/MultiplayerSocial.h"
+#include "platform/Browser.h"
+#include "platform/Settings.h"
+#include "support/Enums.h"
+#include "support/Log.h"
+#include "ui/PopUps/AskManager.h"
+
+namespace {
+
+constexpr const char* pointsKey = "player-spell-points";
+constexpr const char* affinityKey = "player-affinity";
+constexpr const char* reviewKey = "Review";
+constexpr int ranksBetweenRatingRequests = 3;
+
+void askForRating() {
+    AskManager::showStarsAndRate(true);
+    AskManager::show(TextLang::get("rate"), [](bool agreed) {
+        if (agreed) {
+            Browser::current().open(Settings::current().text("storePage"));
+            SecurePrefs::instance->set(reviewKey, 1);
+        }
+        AskManager::showStarsAndRate(false);
+    });
+}
+
+LevelUpDamageSettings damageSettings() {
+    return MonsterCatchManager::instance ? MonsterCatchManager::instance->levelUpDamageSettings
+                                         : LevelUpDamageSettings();
+}
+
+}  // namespace
+
+void Player::addSkillPoints(int n) {
+    spellPoints = saturatingAdd(spellPoints, n);
+}
+
+int Player::getAttackExtraAdd(int level) {
+    const LevelUpDamageSettings settings = damageSettings();
+    return settings.attackBonusPerLevel + (settings.levelToAdd == 0 ? 0 : level / settings.levelToAdd);
+}
+
+int Player::getAttackExtraAddTotal(int level) {
+    int total = 0;
+    for (int passed = 0; passed < level; ++passed)
+        total += getAttackExtraAdd(passed);
+    return total;
+}
+
+std::string Player::getName() {
+    const MultiplayerSocial* account = MultiplayerSocial::instance;
+    return account && account->user && !account->user->name.empty() ? account->user->name : TextLang::get("player");
+}
+
+void Player::loadRank() {
+    spellPoints = SecurePrefs::instance->getInt(pointsKey, 1, 0);
+    lastRank = Stars::instance->rank;
+}
+
+int Player::pointsDue() const {
+    int points = 0;
+    for (int passed = lastRank; Stars::instance && passed < Stars::instance->rank; ++passed)
+        points += getSpellPointsAdd(passed);
+    return points;
+}
+
+void Player::onFrame() {
+    const int rank = Stars::instance->rank;
+    if (rank == lastRank)
+        return;
+    addSkillPoints(pointsDue());
+    lastRank = rank;
+    if (rank % ranksBetweenRatingRequests == 0 && !MultiplayerSocial::isView() &&
+        SecurePrefs::instance->getInt(reviewKey) == 0)
+        askForRating();
+}
+
+void Player::onSave(SecurePrefs& prefs) {
+    // A reward saves in the very frame of a rise, before its points are granted.
+    prefs.set(pointsKey, saturatingAdd(spellPoints, pointsDue()));
+    prefs.set(affinityKey, static_cast<int>(affinity));
+}
+
+void Player::onLoad(SecurePrefs& prefs) {
+    affinity = static_cast<Element>(prefs.getIndex(affinityKey, enumValues<Element>().size()));
+    Log::info("{}", enumName(affinity));
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// Leaderboards and achievements.
+class SocialController : public Component {
+public:
+    static inline Ref<SocialController> instance;
+
+    static constexpr int coinsLeaderboard = 0;
+    static constexpr int monstersLeaderboard = 1;
+
+    /// Called every frame; only a new best counts.
+    static void PostScore(int /*id*/, int /*score*/) {}
+
+private:
+    void onCreate() override { instance = this; }
+};
+BOOST_DESCRIBE_STRUCT(SocialController, (Component), ())
