@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Browser.h"
 #include "platform/cloud/OfflineCloud.h"
 #include "platform/notifications/DesktopNotifications.h"
 
@@ -11,4 +12,5 @@ struct PlatformServices {
 
     OfflineCloud cloud;
     DesktopNotifications notifications;
+    Browser browser;
 };

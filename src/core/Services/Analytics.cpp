@@ -1,5 +1,7 @@
 #include "core/Services/Analytics.h"
 
+#include "core/Currencies/Money.h"
+#include "core/Currencies/PremiumMoney.h"
 #include "online/Account/MultiplayerSocial.h"
 #include "platform/AdImpression.h"
 #include "platform/Settings.h"
@@ -19,7 +21,9 @@ void send(const std::string& event, const EventParameters& parameters) {
 }  // namespace
 
 bool Analytics::valid() {
-    return !MultiplayerSocial::isView();
+    constexpr int mostEarnableGems = 2500, mostEarnableCoins = 10'000'000;
+    return PremiumMoney::getReached() <= mostEarnableGems && Money::getReached() <= mostEarnableCoins &&
+           !MultiplayerSocial::isView();
 }
 
 void Analytics::LogEvent(const std::string& eventName) {
