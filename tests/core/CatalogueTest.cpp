@@ -88,7 +88,8 @@ TEST_F(CatalogueTest, AnItemsPriceSetsItsRankAndPlacedCopiesCountTowardItsLimit)
 
 TEST_F(CatalogueTest, AVisitWithHostileValuesLeavesOnesOwnStateWhole) {
     load(smallCatalogue);
-    bed().add(3, false);
+    ItemValues& held = bed();
+    held.add(3, false);
     Weapons::instance->select(1);
     SaveLoad::saveAll();
 
@@ -108,7 +109,8 @@ TEST_F(CatalogueTest, AVisitWithHostileValuesLeavesOnesOwnStateWhole) {
 
     SecurePrefs::instance->editNormalData();
     SaveLoad::reloadAll();
-    EXPECT_EQ(bed().count, 3);
+    held.add(1, false);
+    EXPECT_EQ(bed().count, 4);
     EXPECT_EQ(Weapons::instance->get()->name, "Axe");
 }
 

@@ -116,6 +116,9 @@ void ItemsAttrs::onSave(SecurePrefs& prefs) {
 
 void ItemsAttrs::onLoad(SecurePrefs&) {
     forgetCounts();
+    // At once, because a row that holds a record changes its count without asking for it again.
+    for (ItemValues* item : known->items)
+        loadItem(*item);
 }
 
 void ItemsAttrs::onCheck(ContentCheck& check) const {

@@ -57,30 +57,28 @@ std::string Player::getName() {
 
 void Player::loadRank() {
     spellPoints = SecurePrefs::instance->getInt(pointsKey, 1, 0);
-    lastRank = Stars::instance->rank;
+    lastRank = seenRank = Stars::instance->rank;
 }
 
-int Player::pointsDue() const {
-    int points = 0;
-    for (int passed = lastRank; Stars::instance && passed < Stars::instance->rank; ++passed)
-        points += getSpellPointsAdd(passed);
-    return points;
+void Player::grantPoints() {
+    for (; Stars::instance && lastRank < Stars::instance->rank; ++lastRank)
+        addSkillPoints(getSpellPointsAdd(lastRank));
 }
 
 void Player::onFrame() {
     const int rank = Stars::instance->rank;
-    if (rank == lastRank)
+    if (std::exchange(seenRank, rank) == rank)
         return;
-    addSkillPoints(pointsDue());
-    lastRank = rank;
+    grantPoints();
     if (rank % ranksBetweenRatingRequests == 0 && !MultiplayerSocial::isView() &&
         SecurePrefs::instance->getInt(reviewKey) == 0)
         askForRating();
 }
 
 void Player::onSave(SecurePrefs& prefs) {
-    // A reward saves in the very frame of a rise, before its points are granted.
-    prefs.set(pointsKey, saturatingAdd(spellPoints, pointsDue()));
+    // A reward saves in the very frame of a rise, and the rank must not be stored without its points.
+    grantPoints();
+    prefs.set(pointsKey, spellPoints);
     prefs.set(affinityKey, static_cast<int>(affinity));
 }
 

@@ -29,8 +29,9 @@ private:
     void onSave(SecurePrefs& prefs) override;
     void onLoad(SecurePrefs& prefs) override;
 
-    int pointsDue() const;
+    void grantPoints();
 
     int lastRank = 0;  ///< The highest that points were granted for.
+    int seenRank = 0;  ///< As of the last frame.
 };
 BOOST_DESCRIBE_STRUCT(Player, (SaveLoad), ())
