@@ -1,17 +1,21 @@
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 
-/// A progress bar.
+class Image;
+
+/// A progress bar. Its picture is uncovered, never squeezed.
 class BarView : public Component {
 public:
+    /// Fills its parent, has a Mask, and holds the two images. A horizontal bar with only a `fill` needs none.
     Ref<Node> mask;
+    Ref<Image> fill;
+    Ref<Image> limitIndicator;  ///< Optional: a layer of marks over the whole length.
     bool isVertical = false;
 
-    /// `factor` is how full it is, from 0 to 1.
-    void Build(float factor) {
-        const float filled = std::isnan(factor) ? 0 : factor;
-        mask->setScale(isVertical ? Vec2(1, filled) : Vec2(filled, 1));
-    }
+    /// Shows that fraction, from the left or the bottom. One that is not a number counts as 0.
+    void Build(float factor);
+
+    void onCheck(ContentCheck& check) const override;
 };
-BOOST_DESCRIBE_STRUCT(BarView, (Component), (mask, isVertical))
+BOOST_DESCRIBE_STRUCT(BarView, (Component), (mask, fill, limitIndicator, isVertical))

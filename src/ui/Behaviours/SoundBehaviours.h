@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class AudioSource;
+
+/// On a sound's node: of all such sounds one plays at a time, and a lower priority gives way by hiding its node.
+class PrioritySound : public Component {
+public:
+    static inline Ref<PrioritySound> actual;
+
+    int priority = 0;
+
+private:
+    void onEnable() override;
+    void onFrame() override;
+    void onDisable() override;
+};
+BOOST_DESCRIBE_STRUCT(PrioritySound, (Component), (priority))
+
+/// Whenever it becomes live, hides and shows a sound's node, which restarts a source that has `playOnEnable`.
+class PlaySound : public Component {
+public:
+    Ref<AudioSource> sound;
+
+    void stop();
+
+private:
+    void onEnable() override;
+};
+BOOST_DESCRIBE_STRUCT(PlaySound, (Component), (sound, stop))

@@ -1,0 +1,46 @@
+#include "ui/Behaviours/Visibility.h"
+
+#include "engine/scene/Node.h"
+#include "online/Account/MultiplayerSocial.h"
+
+namespace {
+
+void setAllActive(const std::vector<Ref<Node>>& nodes, bool on) {
+    for (Node* node : nodes)
+        setActiveIfSet(node, on);
+}
+
+}  // namespace
+
+void AutoHideChilds::onFrame() {
+    const bool hide = node().rect().width() < minWidth;
+    if (hide != std::exchange(lastHide, hide))
+        setAllActive(node().childList(), !hide);
+}
+
+void HideWhenShow::onEnable() {
+    lastActive = o->isActive();
+    o->hide();
+}
+
+void HideWhenShow::onDisable() {
+    setActiveIfSet(o, lastActive);
+}
+
+void DisableWhenActive::onFrame() {
+    if (targets.empty())
+        return;
+    setAllActive(objects, std::ranges::none_of(targets, [](const Node* each) { return each && each->isActive(); }));
+}
+
+void PlatformShowHide::onStart() {
+    if (os.empty())
+        node().setActive(android);
+    setAllActive(os, android);
+}
+
+void ShowHideMultiplayer::apply() const {
+    const bool together = social && MultiplayerSocial::isView();
+    setAllActive(normal, !together);
+    setAllActive(multiplayer, together);
+}
