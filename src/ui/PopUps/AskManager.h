@@ -1,19 +1,34 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "ui/PopUps/QueuedPopUp.h"
 
-#include <string>
+class Text;
 
-/// The pop-up that asks yes or no.
-class AskManager : public Component {
+/// The yes/no question.
+class AskManager : public QueuedPopUp {
 public:
+    using Answer = std::function<void(bool yes)>;
+
     static inline Ref<AskManager> instance;
 
-    static void show(const std::string& /*text*/, std::function<void(bool yes)> /*action*/) {}
-    /// Dresses the next question as the request for a store rating.
-    static void showStarsAndRate(bool /*on*/) {}
+    Ref<Text> text;
+    Ref<Node> stars;
+    Ref<Node> rateGame;  ///< While it is on, the question goes into the label below it instead of `text`.
+
+    static void show(std::string text, Answer action);
+    /// Closes the question that is showing, unanswered.
+    static void forceHide() { instance->dismiss(); }
+    static void showStarsAndRate(bool on);
+
+    void yes() { answer(true); }
+    void no() { answer(false); }
 
 private:
-    void onCreate() override { instance = this; }
+    int runOrder() const override { return -100; }
+    void onCreate() override;
+    void write(const std::string& question);
+    void answer(bool isYes);
+
+    Answer action;
 };
-BOOST_DESCRIBE_STRUCT(AskManager, (Component), ())
+BOOST_DESCRIBE_STRUCT(AskManager, (QueuedPopUp), (text, stars, rateGame, yes, no))

@@ -1,18 +1,55 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "ui/PopUps/QueuedPopUp.h"
 
-#include <string>
+class AudioSource;
+class Text;
 
-/// The pop-up with one message and a close button.
-class MsgManager : public Component {
+/// What the two message pop-ups share: a text, a sound that plays as it appears, and a close button.
+class MessagePopUp : public QueuedPopUp {
+public:
+    Ref<Text> text;
+    Ref<AudioSource> sound;
+
+    void hide() { close(); }
+
+protected:
+    void write(const std::string& message, bool playSound);
+};
+BOOST_DESCRIBE_STRUCT(MessagePopUp, (QueuedPopUp), (text, sound, hide))
+
+/// The plain message.
+class MsgManager : public MessagePopUp {
 public:
     static inline Ref<MsgManager> instance;
 
-    /// `action` runs when the player closes it.
-    static void show(const std::string& /*text*/, std::function<void()> /*action*/ = {}, bool /*playSound*/ = false) {}
+    /// `action` runs when the player closes this message.
+    static void show(std::string text, Callback action = {}, bool playSound = true);
+    /// Closes the message that is showing, without its callback.
+    static void forceHide() { instance->dismiss(); }
 
 private:
+    int runOrder() const override { return -100; }
     void onCreate() override { instance = this; }
 };
-BOOST_DESCRIBE_STRUCT(MsgManager, (Component), ())
+BOOST_DESCRIBE_STRUCT(MsgManager, (MessagePopUp), ())
+
+/// The returning player's gift: `quantity` gems, and the spells to learn afresh.
+class BigMsgManager : public MessagePopUp {
+public:
+    static inline Ref<BigMsgManager> instance;
+
+    Ref<Text> quantityText;
+
+    static void show(std::string text, int quantity, Callback action = {}, bool playSound = true);
+    static void forceHide() { instance->dismiss(); }
+    /// Grants the gift and closes.
+    void ok();
+
+private:
+    int runOrder() const override { return -100; }
+    void onCreate() override { instance = this; }
+
+    int quantityInt = 0;
+};
+BOOST_DESCRIBE_STRUCT(BigMsgManager, (MessagePopUp), (quantityText, ok))

@@ -1,17 +1,33 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "support/Color.h"
+#include "ui/PopUps/QueuedPopUp.h"
 
+class Text;
 struct MissionRewardAttr;
 
-/// The pop-up that shows a reward. Granting it is the caller's business.
-class RewardScreen : public Component {
+namespace Brakkenholt {
+class Reward;
+}
+
+/// Shows what was earned or lost. Granting it is the caller's business.
+class RewardScreen : public QueuedPopUp {
 public:
     static inline Ref<RewardScreen> instance;
 
-    static void show(const MissionRewardAttr& /*reward*/, std::function<void()> /*action*/ = {}) {}
+    Ref<Text> text;
+    Ref<Brakkenholt::Reward> reward;
+
+    static void show(const MissionRewardAttr& reward, Callback action = {});
+    /// Unless `textColor` reads as "#rrggbb", the text has the label's own colour.
+    static void show(const MissionRewardAttr& reward, std::string text, std::string_view textColor = {},
+                     Callback action = {});
+    void hide() { close(); }
 
 private:
-    void onCreate() override { instance = this; }
+    int runOrder() const override { return -100; }
+    void onCreate() override;
+
+    Color startColor;
 };
-BOOST_DESCRIBE_STRUCT(RewardScreen, (Component), ())
+BOOST_DESCRIBE_STRUCT(RewardScreen, (QueuedPopUp), (text, reward, hide))

@@ -1,0 +1,35 @@
+#include "ui/Options/PrivacyPolicyScreenManager.h"
+
+#include "commerce/Tutorial/TutorialManager.h"
+#include "core/Persistence/SecurePrefs.h"
+#include "engine/widgets/ScrollView.h"
+#include "online/Account/MultiplayerSocial.h"
+
+namespace {
+
+constexpr const char* seenKey = "PrivacyView";
+
+bool wasSeen() {
+    return SecurePrefs::instance->getInt(seenKey) != 0;
+}
+
+}  // namespace
+
+void PrivacyPolicyScreenManager::onStart() {
+    if (TutorialManager::isFinishForStart() && !MultiplayerSocial::isView() && !wasSeen())
+        Show();
+}
+
+void PrivacyPolicyScreenManager::onFrame() {
+    if (!TutorialManager::isFinish())
+        waitToFinish = true;
+    else if (std::exchange(waitToFinish, false))
+        Show();
+}
+
+void PrivacyPolicyScreenManager::Show() {
+    screen->show();
+    scroll->setVerticalPosition(1);
+    if (!wasSeen())
+        SecurePrefs::instance->set(seenKey, 1);
+}

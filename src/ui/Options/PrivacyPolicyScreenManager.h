@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+class ScrollView;
+
+/// Shows the privacy text as the tutorial ends, or at a later start if it has never been shown.
+class PrivacyPolicyScreenManager : public Component {
+public:
+    static inline Ref<PrivacyPolicyScreenManager> instance;
+
+    Ref<Node> screen;
+    Ref<ScrollView> scroll;
+
+    void Show();
+    void Hide() { screen->hide(); }
+
+private:
+    void onCreate() override { instance = this; }
+    void onStart() override;
+    void onFrame() override;
+
+    bool waitToFinish = false;
+};
+BOOST_DESCRIBE_STRUCT(PrivacyPolicyScreenManager, (Component), (screen, scroll, Show, Hide))

@@ -1,0 +1,47 @@
+#include "ui/Options/ReviewManager.h"
+
+#include "core/App/Globals.h"
+#include "core/Persistence/SecurePrefs.h"
+#include "core/Possessions/CastleAttrs.h"
+#include "online/Account/MultiplayerSocial.h"
+#include "platform/Links.h"
+#include "platform/Settings.h"
+#include "ui/Localisation/TextLang.h"
+#include "ui/PopUps/AskManager.h"
+
+namespace {
+
+constexpr const char* settledKey = "Review";
+
+const std::string& storePage() {
+    return Settings::current().text("storePage");
+}
+
+}  // namespace
+
+void ReviewManager::onEnable() {
+    if (CastleAttrs::countAvailables() > 1)
+        askIfDue();
+}
+
+void ReviewManager::askIfDue() {
+    if (!MultiplayerSocial::isView() && !SecurePrefs::instance->getFlag(settledKey))
+        ask(Until::Yes);
+}
+
+void ReviewManager::ask(Until settled) {
+    if (storePage().empty())
+        return;
+    AskManager::showStarsAndRate(true);
+    AskManager::show(TextLang::get("rate"), [settled](bool yes) {
+        if (yes)
+            Links::current().open(storePage());
+        if (yes || settled == Until::AnyAnswer)
+            SecurePrefs::instance->set(settledKey, 1);
+        AskManager::showStarsAndRate(false);
+    });
+}
+
+void Tester::onStart() {
+    node().setActive(Globals::instance->hack);
+}

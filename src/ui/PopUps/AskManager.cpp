@@ -1,0 +1,34 @@
+#include "ui/PopUps/AskManager.h"
+
+#include "engine/widgets/Text.h"
+#include "support/Log.h"
+
+void AskManager::onCreate() {
+    instance = this;
+    stars->hide();
+}
+
+void AskManager::show(std::string text, Answer action) {
+    instance->enqueue([=] {
+        instance->action = action;
+        instance->write(text);
+    });
+}
+
+void AskManager::showStarsAndRate(bool on) {
+    Log::warning("{}", on);
+    instance->stars->setActive(on);
+    instance->rateGame->setActive(on);
+}
+
+void AskManager::write(const std::string& question) {
+    Text* label = rateGame->isActive() ? rateGame->findBelow<Text>() : text.get();
+    label->text = question;
+}
+
+void AskManager::answer(bool isYes) {
+    const Answer asker = std::exchange(action, {});
+    dismiss();
+    if (asker)
+        asker(isYes);
+}

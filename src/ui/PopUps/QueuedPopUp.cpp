@@ -1,0 +1,24 @@
+#include "ui/PopUps/QueuedPopUp.h"
+
+#include "ui/PopUps/ScreenPriority.h"
+
+void QueuedPopUp::enqueue(Callback fill, Callback onClose) {
+    ScreenPriority::instance->lockScreen(*this, [self = Ref(this), fill, onClose] {
+        self->action = onClose;
+        fill();
+        self->screen->show();
+    });
+}
+
+void QueuedPopUp::close() {
+    // Taken first: the next request may be this pop-up's own, and brings its own callback.
+    const Callback onClose = std::exchange(action, {});
+    dismiss();
+    if (onClose)
+        onClose();
+}
+
+void QueuedPopUp::dismiss() {
+    screen->hide();
+    ScreenPriority::instance->unlockScreen(*this);
+}
