@@ -4,11 +4,19 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
-/// Opens a web page outside the game, by whatever means it is given.
+/// Opens web pages outside the game. Addresses also arrive in remote values, so only http and https get through.
 class Browser : public Current<Browser> {
 public:
-    explicit Browser(std::function<void(const std::string& url)> open) : open(std::move(open)) {}
+    /// Takes the address as one argument, never as part of a command line.
+    using Launcher = std::function<void(const std::string& url)>;
 
-    const std::function<void(const std::string& url)> open;
+    explicit Browser(Launcher launch) : launch(std::move(launch)) {}
+
+    /// Logs an address that it refuses.
+    void open(const std::string& url) const;
+
+private:
+    Launcher launch;
 };

@@ -9,6 +9,7 @@ void addAllTypes(ComponentTypes& types) {
     addCommerceTypes(types);
     addCoreTypes(types);
     addOnlineTypes(types);
+    addShellTypes(types);
     addUiKitTypes(types);
     addUiTypes(types);
     addWorldTypes(types);

@@ -11,6 +11,7 @@ void addCatalogueTypes(ComponentTypes& types);
 void addCommerceTypes(ComponentTypes& types);
 void addCoreTypes(ComponentTypes& types);
 void addOnlineTypes(ComponentTypes& types);
+void addShellTypes(ComponentTypes& types);
 void addUiKitTypes(ComponentTypes& types);
 void addUiTypes(ComponentTypes& types);
 void addWorldTypes(ComponentTypes& types);

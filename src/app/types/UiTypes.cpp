@@ -8,10 +8,12 @@
 #include "ui/Loading/LoadingScene.h"
 #include "ui/Localisation/LanguageController.h"
 #include "ui/Localisation/TextLangUI.h"
+#include "ui/Monsters/MonsterScreen.h"
 
 void addUiTypes(ComponentTypes& types) {
     addTypes<LanguageController>(types);
     addTypes<TextLangUI, ImageLang, Test>(types);
     addTypes<LoadingScene, StartGame>(types);
     addTypes<WeaponItem, CastleItem>(types);
+    addTypes<MonsterScreen>(types);
 }

@@ -7,7 +7,7 @@
 #include "platform/Localisation.h"
 #include "platform/Settings.h"
 #include "platform/preferences/Preferences.h"
-#include "ui/PopUps/BigMsgManager.h"
+#include "ui/PopUps/MsgManager.h"
 
 #include <fmt/core.h>
 

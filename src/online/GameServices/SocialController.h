@@ -13,6 +13,10 @@ public:
     /// Called every frame; only a new best counts.
     static void PostScore(int /*id*/, int /*score*/) {}
 
+    static void LoadSocial() {}
+    static void saveToCloud() {}
+    static void loadFromCloud() {}
+
 private:
     void onCreate() override { instance = this; }
 };

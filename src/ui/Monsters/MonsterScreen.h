@@ -9,6 +9,7 @@ public:
 
     Ref<Node> screen;
 
+    void show(bool /*mainMenu*/) { screen->show(); }
     void ForceHide() { screen->hide(); }
 
 private:

@@ -49,6 +49,8 @@ public:
     void hideHudButtons() { hudButtons->hide(); }
 
 private:
+    /// After all else, since the menus that it shows call on everything, and read what was loaded.
+    int runOrder() const override { return 100; }
     void onCreate() override;
     void onStart() override;
     void onFrame() override;

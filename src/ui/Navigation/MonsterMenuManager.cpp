@@ -1,7 +1,7 @@
 #include "ui/Navigation/MonsterMenuManager.h"
 
 #include "core/Persistence/SecurePrefs.h"
-#include "core/Player/Stars.h"
+#include "core/Progress/Stars.h"
 #include "engine/scene/Stage.h"
 #include "online/Account/MultiplayerSocial.h"
 #include "ui/Localisation/TextLang.h"

@@ -3,7 +3,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "online/GameServices/SocialController.h"
-#include "platform/Links.h"
+#include "platform/Browser.h"
 #include "support/Version.h"
 #include "ui/Localisation/TextLang.h"
 #include "ui/PopUps/MsgManager.h"
@@ -36,9 +36,9 @@ void VersionCheck::onStart() {
 }
 
 void CrossAppButton::press() const {
-    Links::current().open(link);
+    Browser::current().open(link);
 }
 
 void ComingSoon::press() {
-    MsgManager::show(TextLang::get("coming_soon"));
+    MsgManager::show(TextLang::get("coming_soon"), {}, true);
 }

@@ -4,7 +4,7 @@
 #include "core/Persistence/SecurePrefs.h"
 #include "core/Possessions/CastleAttrs.h"
 #include "online/Account/MultiplayerSocial.h"
-#include "platform/Links.h"
+#include "platform/Browser.h"
 #include "platform/Settings.h"
 #include "ui/Localisation/TextLang.h"
 #include "ui/PopUps/AskManager.h"
@@ -35,7 +35,7 @@ void ReviewManager::ask(Until settled) {
     AskManager::showStarsAndRate(true);
     AskManager::show(TextLang::get("rate"), [settled](bool yes) {
         if (yes)
-            Links::current().open(storePage());
+            Browser::current().open(storePage());
         if (yes || settled == Until::AnyAnswer)
             SecurePrefs::instance->set(settledKey, 1);
         AskManager::showStarsAndRate(false);

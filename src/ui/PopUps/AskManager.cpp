@@ -9,6 +9,8 @@ void AskManager::onCreate() {
 }
 
 void AskManager::show(std::string text, Answer action) {
+    if (!instance)
+        return;
     instance->enqueue([=] {
         instance->action = action;
         instance->write(text);
@@ -17,6 +19,8 @@ void AskManager::show(std::string text, Answer action) {
 
 void AskManager::showStarsAndRate(bool on) {
     Log::warning("{}", on);
+    if (!instance)
+        return;
     instance->stars->setActive(on);
     instance->rateGame->setActive(on);
 }

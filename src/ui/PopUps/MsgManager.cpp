@@ -1,7 +1,7 @@
 #include "ui/PopUps/MsgManager.h"
 
 #include "core/Currencies/PremiumMoney.h"
-#include "core/Player/Player.h"
+#include "core/Progress/Player.h"
 #include "core/Possessions/Spells.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/widgets/Text.h"
@@ -18,7 +18,8 @@ void MessagePopUp::write(const std::string& message, bool playSound) {
 }
 
 void MsgManager::show(std::string text, Callback action, bool playSound) {
-    instance->enqueue([=] { instance->write(text, playSound); }, std::move(action));
+    if (instance)
+        instance->enqueue([=] { instance->write(text, playSound); }, std::move(action));
 }
 
 void BigMsgManager::show(std::string text, int quantity, Callback action, bool playSound) {
@@ -27,7 +28,8 @@ void BigMsgManager::show(std::string text, int quantity, Callback action, bool p
         instance->quantityInt = quantity;
         instance->quantityText->text = std::to_string(quantity);
     };
-    instance->enqueue(fill, std::move(action));
+    if (instance)
+        instance->enqueue(fill, std::move(action));
 }
 
 void BigMsgManager::ok() {

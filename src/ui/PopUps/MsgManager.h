@@ -24,7 +24,7 @@ public:
     static inline Ref<MsgManager> instance;
 
     /// `action` runs when the player closes this message.
-    static void show(std::string text, Callback action = {}, bool playSound = true);
+    static void show(std::string text, Callback action = {}, bool playSound = false);
     /// Closes the message that is showing, without its callback.
     static void forceHide() { instance->dismiss(); }
 
@@ -41,7 +41,7 @@ public:
 
     Ref<Text> quantityText;
 
-    static void show(std::string text, int quantity, Callback action = {}, bool playSound = true);
+    static void show(std::string text, int quantity, Callback action = {}, bool playSound = false);
     static void forceHide() { instance->dismiss(); }
     /// Grants the gift and closes.
     void ok();

@@ -3,7 +3,7 @@
 #include "engine/scene/Node.h"
 
 /// Base of the pop-ups that take their turn in the ScreenPriority queue. Its own node stays active; `screen` is what
-/// comes and goes.
+/// comes and goes. Asking for a pop-up that the scene lacks does nothing.
 class QueuedPopUp : public Component {
 public:
     using Callback = std::function<void()>;

@@ -11,11 +11,14 @@ void RewardScreen::onCreate() {
 }
 
 void RewardScreen::show(const MissionRewardAttr& reward, Callback action) {
-    show(reward, TextLang::get(reward.getCount() < 0 ? "lose" : "earned"), {}, std::move(action));
+    if (instance)
+        show(reward, TextLang::get(reward.getCount() < 0 ? "lose" : "earned"), {}, std::move(action));
 }
 
 void RewardScreen::show(const MissionRewardAttr& reward, std::string text, std::string_view textColor,
                         Callback action) {
+    if (!instance)
+        return;
     const Color color = Color::parse(textColor).value_or(instance->startColor);
     const auto fill = [=] {
         instance->text->text = text;

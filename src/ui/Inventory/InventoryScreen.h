@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// The panel of what the player has bought since the game started.
+class InventoryScreen : public Component {
+public:
+    static void SetupInventory() {}
+};
