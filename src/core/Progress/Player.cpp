@@ -3,29 +3,16 @@
 #include "battle/Hunting/MonsterCatchManager.h"
 #include "core/Progress/Stars.h"
 #include "online/Account/MultiplayerSocial.h"
-#include "platform/Browser.h"
-#include "platform/Settings.h"
 #include "support/Enums.h"
 #include "support/Log.h"
-#include "ui/PopUps/AskManager.h"
+#include "ui/Localisation/TextLang.h"
+#include "ui/Options/ReviewManager.h"
 
 namespace {
 
 constexpr const char* pointsKey = "player-spell-points";
 constexpr const char* affinityKey = "player-affinity";
-constexpr const char* reviewKey = "Review";
 constexpr int ranksBetweenRatingRequests = 3;
-
-void askForRating() {
-    AskManager::showStarsAndRate(true);
-    AskManager::show(TextLang::get("rate"), [](bool agreed) {
-        if (agreed) {
-            Browser::current().open(Settings::current().text("storePage"));
-            SecurePrefs::instance->set(reviewKey, 1);
-        }
-        AskManager::showStarsAndRate(false);
-    });
-}
 
 LevelUpDamageSettings damageSettings() {
     return MonsterCatchManager::instance ? MonsterCatchManager::instance->levelUpDamageSettings
@@ -70,9 +57,8 @@ void Player::onFrame() {
     if (std::exchange(seenRank, rank) == rank)
         return;
     grantPoints();
-    if (rank % ranksBetweenRatingRequests == 0 && !MultiplayerSocial::isView() &&
-        SecurePrefs::instance->getInt(reviewKey) == 0)
-        askForRating();
+    if (rank % ranksBetweenRatingRequests == 0)
+        ReviewManager::askIfDue();
 }
 
 void Player::onSave(SecurePrefs& prefs) {

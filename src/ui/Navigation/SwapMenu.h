@@ -25,7 +25,8 @@ public:
     bool isOldSwap = false;
 
     void set(int i) { setAt(i, 1); }
-    /// Opens tab `i` scrolled to `pos` (1 is the top): now, or when the menu is next shown. The open tab stays as it is.
+    /// Opens tab `i` scrolled to `pos` (1 is the top): now, or when the menu is next shown. The open tab stays as it
+    /// is.
     void setAt(int i, float pos);
     /// The open tab.
     Node* current() const { return actual; }

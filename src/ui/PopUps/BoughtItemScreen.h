@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/SpriteRef.h"
+#include "engine/assets/Sprite.h"
 #include "ui/PopUps/QueuedPopUp.h"
 
 class Animator;

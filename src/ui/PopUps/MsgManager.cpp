@@ -1,8 +1,8 @@
 #include "ui/PopUps/MsgManager.h"
 
 #include "core/Currencies/PremiumMoney.h"
-#include "core/Progress/Player.h"
 #include "core/Possessions/Spells.h"
+#include "core/Progress/Player.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/widgets/Text.h"
 
