@@ -36,8 +36,9 @@ bool Reader::expect(bool holds, const Source& source, std::string_view what) {
 Node* Reader::findNode(const Source& source) {
     if (!expect(source.isScalar(), source, "a node's path"))
         return nullptr;
-    // The search stops short of the backstage, where unrelated prefabs stand side by side.
-    for (Node* scope = node_; scope && scope->parent(); scope = scope->parent())
+    // The search stops short of the backstage, where unrelated prefabs stand side by side. The stage's root is
+    // searched, so that an animation, which is bound as it plays, finds what it found when the scene was checked.
+    for (Node* scope = node_; scope && (scope->parent() || scope->isActiveInTree()); scope = scope->parent())
         if (Node* found = scope->find(source.text))
             return found;
     error(source, "no node at \"" + source.text + '"');
