@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,9 @@ std::vector<std::string_view> split(std::string_view text, char separator);
 
 /// Without blanks, tabs and line ends on either side.
 std::string_view trimmed(std::string_view text);
+
+/// Only the letters A to Z change.
+std::string lowerCased(std::string_view text);
 
 /// The finite number that the whole of `text` spells, with a point whatever the device's language.
 template <class Number>

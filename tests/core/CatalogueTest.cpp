@@ -214,9 +214,10 @@ TEST_F(CatalogueTest, TheCheckRejectsWhatTheGameAssumes) {
         NPCS: {npcs: [{missions: [{monsters: [{name: Yeti}], reward: {itemName: skinGhost}}]}]}
         children:
           - {name: Rat, MonsterValues: {id: 4, testLevel: 2, drops: {drops: [{reward: {itemName: Cheese}}]}}}
-          - {name: Twin, MonsterValues: {name: Rat}})");
-    for (const char* complaint : {"has id 4", "repeats the name", "has no sprite", "Monsters-de has no line",
-                                  "worth no coins", "no level range", "\"Cheese\" names nothing", "no monster \"Yeti\"",
-                                  "\"skinGhost\" names nothing", "random missions need three"})
+          - {name: Twin, MonsterValues: {name: Rat, skills: [{activateDuration: [0.5, 0.2]}]}})");
+    for (const char* complaint :
+         {"has id 4", "repeats the name", "has no sprite", "Monsters-de has no line", "worth no coins",
+          "no level range", "\"Cheese\" names nothing", "no monster \"Yeti\"", "\"skinGhost\" names nothing",
+          "random missions need three", "no stretch of the meter"})
         EXPECT_THAT(complaints, HasSubstr(complaint));
 }

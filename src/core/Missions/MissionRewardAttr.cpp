@@ -12,6 +12,7 @@
 #include "core/Progress/Stars.h"
 #include "core/Values/CatalogueChecks.h"
 #include "platform/preferences/Preferences.h"
+#include "support/Strings.h"
 #include "ui/Item/CastleItem.h"
 #include "ui/Item/WeaponItem.h"
 
@@ -25,9 +26,8 @@ struct Named {
 Named parse(std::string_view itemName) {
     constexpr Named prefixes[] = {
         {RewardName::Skin, "skin"}, {RewardName::Weapon, "weapon"}, {RewardName::Castle, "castle"}};
-    const auto lowered = [](unsigned char letter) { return std::tolower(letter); };
     for (const auto& [kind, prefix] : prefixes)
-        if (std::ranges::equal(itemName.substr(0, prefix.size()), prefix, {}, lowered))
+        if (lowerCased(itemName).starts_with(prefix))
             return {kind, itemName.substr(prefix.size())};
     return {itemName.empty() ? RewardName::Nothing : RewardName::Item, itemName};
 }

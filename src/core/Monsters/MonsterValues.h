@@ -47,7 +47,7 @@ public:
 
     /// Counts `n` catches. They are held only while an accepted mission asks for this monster.
     bool add(int n, float size);
-    bool add(float size) { return add(1, size); }
+    bool add(float size);
     void sub(int n) { quantity = std::max(quantity - n, 0); }
     void resetQuantity() { quantity = 0; }
 
@@ -60,6 +60,7 @@ public:
     void onCheck(ContentCheck& check) const override;
 
 private:
+    void countCatches(int n);
     TextGroup textGroup() const override { return TextLang::monsters; }
 };
 BOOST_DESCRIBE_STRUCT(MonsterValues, (CatalogueEntry),
