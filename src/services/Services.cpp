@@ -2,6 +2,7 @@
 
 #include "engine/scene/Stage.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/core/ApplicationUtils.h"
 #include "services/notifications/LocalNotificationsSettings.h"
 #include "services/remoteconfig/RemoteConfigManager.h"
 #include "services/startup/FirebaseInitializer.h"
@@ -9,6 +10,7 @@
 
 void startServices(const std::filesystem::path& dataFolder, const std::string& appVersion) {
     using namespace Orrindale;
+    stage().beforeFirstScene.emplace_back(Core::ApplicationUtils::Initialize);
     stage().beforeFirstScene.emplace_back([dataFolder] { Analytics::AnalyticsManager::SetupSaveFilePath(dataFolder); });
 
     // Any order would do: each waits on the ready flag of what it needs.

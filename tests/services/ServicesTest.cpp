@@ -39,6 +39,7 @@ struct ServicesTest : Device, StageTest {
         cloud.values = std::move(values);
         start(notificationSettings);
         cloud.answerCheck();
+        frames(1);
     }
 
     /// The hours, over the coming month, at which a notification appears.

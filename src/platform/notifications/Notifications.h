@@ -20,6 +20,7 @@ BOOST_DESCRIBE_ENUM(NotificationLockScreenVisibility, Secret, Private, Public)
 /// A kind of notification, and how loudly it arrives.
 struct NotificationChannel {
     static constexpr const char* DEFAULT_CHANNEL_ID = "default_channel";
+    static const NotificationChannel DEFAULT_CHANNEL;
 
     std::string Id;
     std::string Name;
@@ -32,6 +33,9 @@ struct NotificationChannel {
 };
 BOOST_DESCRIBE_STRUCT(NotificationChannel, (),
                       (Id, Name, Importance, Description, CanShowBadge, EnableLights, EnableVibration, LockScreen))
+
+inline const NotificationChannel NotificationChannel::DEFAULT_CHANNEL{
+    .Id = DEFAULT_CHANNEL_ID, .Name = "Default Channel", .Description = "Default notifications"};
 
 /// A device shows as much of this as it can.
 struct ScheduledNotification {

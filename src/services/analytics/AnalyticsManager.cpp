@@ -1,5 +1,6 @@
 #include "services/analytics/AnalyticsManager.h"
 
+#include "services/core/Tasks.h"
 #include "services/remoteconfig/RemoteConfigManager.h"
 
 #include <nlohmann/json.hpp>
@@ -20,7 +21,7 @@ void from_json(const nlohmann::ordered_json& json, ComboRules& rules) {
 
 }  // namespace
 
-AnalyticsManager::AnalyticsManager() : comboTracker(*DefaultEventComboSaveFilePath) {
+AnalyticsManager::AnalyticsManager(std::filesystem::path countsFile) : comboTracker(std::move(countsFile)) {
     Loggers.RegisterLogger(cloudLogger);
     Loggers.RegisterLogger(attributionLogger);
 }
@@ -31,10 +32,12 @@ void AnalyticsManager::SetupSaveFilePath(const std::filesystem::path& dataFolder
 }
 
 void AnalyticsManager::InitializeWithOtherManagers() {
-    auto& remote = RemoteConfig::RemoteConfigManager::Instance();
-    remote.RunOnInitialized([&remote, &manager = Instance()] {
-        manager.SetComboRules(remote.GetObject("AnalyticsEventComboRules", ComboRules()).combos);
-    });
+    Core::Forget(Instance().InitializeWithRemoteConfigAsync(RemoteConfig::RemoteConfigManager::Instance()));
+}
+
+Routine AnalyticsManager::InitializeWithRemoteConfigAsync(const RemoteConfig::RemoteConfigManager& remote) {
+    co_await remote.WaitUntilInitialized(cancelOnDispose.get_token());
+    SetComboRules(remote.GetObject("AnalyticsEventComboRules", ComboRules()).combos);
 }
 
 void AnalyticsManager::LogEvent(const std::string& name, const EventParameters& parameters) {
@@ -50,16 +53,19 @@ void AnalyticsManager::LogInAppPurchase(const Product& product, const EventParam
 void AnalyticsManager::LogAdImpression(const AdImpressionData& data) {
     Loggers.LogAdImpression(data);
     if (data.LifetimeRevenue)
-        comboTracker.SetLifetimeRevenue(*data.LifetimeRevenue);
+        comboTracker.SetPropertyValue(EventComboTracker::TrackedProperty::LifetimeRevenue, *data.LifetimeRevenue);
     TrackEventCombo(adImpressionEvent);
 }
 
 void AnalyticsManager::TrackEventCombo(const std::string& name) {
     comboTracker.IncrementCount(name);
+    LogFinishedCombos();
+}
+
+void AnalyticsManager::LogFinishedCombos() {
     // Logging a combo counts it and comes back here, so one combo can finish another and none is logged twice.
-    for (const EventCombo& combo : comboTracker.KnownCombos)
-        if (comboTracker.isFinished(combo))
-            LogEvent(combo.name);
+    for (const EventCombo& combo : comboTracker.GetFinishedCombos())
+        LogEvent(combo.name);
 }
 
 }  // namespace Orrindale::Analytics

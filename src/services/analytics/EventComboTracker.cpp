@@ -1,6 +1,7 @@
 #include "services/analytics/EventComboTracker.h"
 
 #include "engine/scene/Stage.h"
+#include "support/Enums.h"
 #include "support/Files.h"
 #include "support/Log.h"
 
@@ -22,6 +23,10 @@ double EventComboTracker::GetCount(const std::string& name) const {
     return entry == eventCount.end() ? 0 : entry->second;
 }
 
+void EventComboTracker::SetPropertyValue(TrackedProperty property, double value) {
+    set(std::string(enumName(property)), value);
+}
+
 bool EventComboTracker::isFinished(const EventCombo& combo) const {
     const auto isMet = [this](const auto& threshold) { return threshold.second <= GetCount(threshold.first); };
     return GetCount(combo.name) <= 0 && std::ranges::all_of(combo.thresholds, isMet);
@@ -38,7 +43,12 @@ void EventComboTracker::set(const std::string& name, double value) {
 }
 
 void EventComboTracker::saveIfScheduled() {
-    if (!std::exchange(isSaveScheduled, false))
+    if (std::exchange(isSaveScheduled, false))
+        SaveImmediate();
+}
+
+void EventComboTracker::SaveImmediate() const {
+    if (saveFilePath.empty())
         return;
     try {
         replaceFile(saveFilePath, nlohmann::json(eventCount).dump());

@@ -2,8 +2,11 @@
 
 #include "engine/scene/Ref.h"
 
+#include <boost/describe/enum.hpp>
+
 #include <filesystem>
 #include <map>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,10 @@ struct EventCombo {
 /// at most once a frame. A file that cannot be read or written is logged, and counting goes on.
 class EventComboTracker : public Referable {
 public:
+    /// Values that are kept among the counts under these names, so that a combo can have a threshold on them.
+    enum class TrackedProperty { LifetimeRevenue };
+    BOOST_DESCRIBE_NESTED_ENUM(TrackedProperty, LifetimeRevenue)
+
     /// With an empty path there is no file.
     explicit EventComboTracker(std::filesystem::path saveFilePath);
     /// Writes what is still pending.
@@ -30,13 +37,17 @@ public:
 
     double GetCount(const std::string& name) const;
     void IncrementCount(const std::string& name) { set(name, GetCount(name) + 1); }
-    /// Kept among the counts as "LifetimeRevenue", so that a combo can have a threshold on it.
-    void SetLifetimeRevenue(double revenue) { set("LifetimeRevenue", revenue); }
+    void SetPropertyValue(TrackedProperty property, double value);
+    /// Writes the file now, and not at the start of the next frame.
+    void SaveImmediate() const;
 
-    /// Its thresholds are met, and its own name has never been counted.
-    bool isFinished(const EventCombo& combo) const;
+    /// Those whose thresholds are met and whose own name has never been counted. Each is judged only as it is reached.
+    auto GetFinishedCombos() const {
+        return KnownCombos | std::views::filter([this](const EventCombo& combo) { return isFinished(combo); });
+    }
 
 private:
+    bool isFinished(const EventCombo& combo) const;
     void set(const std::string& name, double value);
     void saveIfScheduled();
 

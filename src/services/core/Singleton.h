@@ -1,9 +1,7 @@
 #pragma once
 
 #include "engine/scene/Lasting.h"
-
-#include <utility>
-#include <vector>
+#include "services/core/IInitializable.h"
 
 namespace Orrindale::Core {
 
@@ -17,33 +15,8 @@ public:
     }
 };
 
-/// A service that turns ready once, some time after the start, or never. Others chain their own start on it.
+/// Such a service that is of use only once it has turned ready.
 template <class T>
-class ASingletonInitializable : public ASingleton<T> {
-public:
-    bool IsInitialized() const { return initialized; }
-
-    /// Runs the action now if the service is ready, and otherwise when it turns so, after those that waited longer.
-    void RunOnInitialized(std::function<void()> action) {
-        if (!action)
-            return;
-        if (initialized)
-            action();
-        else
-            waiting.push_back(std::move(action));
-    }
-
-protected:
-    /// What an action throws is passed on, and the actions behind it do not run.
-    void SetInitialized() {
-        initialized = true;
-        for (const auto& action : std::exchange(waiting, {}))
-            action();
-    }
-
-private:
-    std::vector<std::function<void()>> waiting;
-    bool initialized = false;
-};
+class ASingletonInitializable : public ASingleton<T>, public IInitializable {};
 
 }  // namespace Orrindale::Core

@@ -10,8 +10,8 @@ namespace {
 
 constexpr double defaultDelayDays[] = {0.5, 1, 3, 7, 11, 14, 21, 28};
 
-std::vector<std::string> remoteList(std::string_view key) {
-    return RemoteConfig::RemoteConfigManager::Instance().TryGetStringList(key).value_or(std::vector<std::string>());
+std::optional<std::vector<std::string>> remoteList(std::string_view key) {
+    return RemoteConfig::RemoteConfigManager::Instance().TryGetStringList(key);
 }
 
 /// None at all when one of them is faulty.
@@ -35,14 +35,11 @@ std::string translated(const std::string& text) {
 }  // namespace
 
 LocalNotificationsManager::LocalNotificationsManager() {
-    Notifications& device = Notifications::current();
     for (const std::string& id : settings.DeprecatedNotificationChannels)
-        device.deleteChannel(id);
-    device.registerChannel({.Id = NotificationChannel::DEFAULT_CHANNEL_ID,
-                            .Name = "Default Channel",
-                            .Description = "Default notifications"});
+        DeleteNotificationChannel(id);
+    RegisterNotificationChannel(NotificationChannel::DEFAULT_CHANNEL);
     for (const NotificationChannel& channel : settings.NotificationChannels)
-        device.registerChannel(channel);
+        RegisterNotificationChannel(channel);
     ScheduleForegroundNotifications();
 }
 
@@ -64,8 +61,8 @@ void LocalNotificationsManager::ScheduleForegroundNotifications() {
 }
 
 void LocalNotificationsManager::ClearAllNotifications() {
-    Notifications::current().cancelScheduled();
-    Notifications::current().cancelDisplayed();
+    ClearScheduledNotifications();
+    ClearDisplayedNotifications();
 }
 
 std::vector<Notification> LocalNotificationsManager::providedNotifications() const {
@@ -78,7 +75,7 @@ std::vector<Notification> LocalNotificationsManager::providedNotifications() con
 std::vector<Notification>
 LocalNotificationsManager::genericNotifications(const std::vector<Notification>& provided) const {
     const std::vector<TimeSpan> delays = genericDelays();
-    const std::vector<std::string> texts = Core::Shuffled(genericTexts(), delays.size(), stage().random);
+    const std::vector<std::string> texts = Core::Shuffled(genericTexts(), stage().random, 0, std::ssize(delays));
     std::vector<Notification> notifications;
     for (std::size_t i = 0; i < std::min(texts.size(), delays.size()); ++i) {
         const auto isNear = [&](const Notification& other) {
@@ -93,15 +90,16 @@ LocalNotificationsManager::genericNotifications(const std::vector<Notification>&
 }
 
 std::vector<std::string> LocalNotificationsManager::genericTexts() const {
-    std::vector<std::string> texts = remoteList("notifications_generic_texts");
-    if (texts.empty())
-        std::ranges::transform(settings.GenericNotifications, std::back_inserter(texts), translated);
+    if (const auto remote = remoteList("notifications_generic_texts"); !Core::IsNullOrEmpty(remote))
+        return *remote;
+    std::vector<std::string> texts;
+    std::ranges::transform(settings.GenericNotifications, std::back_inserter(texts), translated);
     return texts;
 }
 
 std::vector<TimeSpan> LocalNotificationsManager::genericDelays() const {
-    if (const auto remote = remoteList("notifications_generic_times"); !remote.empty())
-        return parseDelays(remote);
+    if (const auto remote = remoteList("notifications_generic_times"); !Core::IsNullOrEmpty(remote))
+        return parseDelays(*remote);
     std::vector<TimeSpan> delays;
     std::ranges::transform(settings.GenericNotificationTimes, std::back_inserter(delays),
                            &Core::SerializableTimeSpan::span);

@@ -33,6 +33,11 @@ public:
     /// Registers the channels, and cancels what an earlier run left pending.
     LocalNotificationsManager();
 
+    static void RegisterNotificationChannel(const NotificationChannel& channel) {
+        Notifications::current().registerChannel(channel);
+    }
+    static void DeleteNotificationChannel(const std::string& id) { Notifications::current().deleteChannel(id); }
+
     /// A provider unregisters before it goes.
     void RegisterNotificationProvider(ILocalNotificationProvider& provider);
     void UnregisterNotificationProvider(ILocalNotificationProvider& provider) { std::erase(providers, &provider); }
@@ -40,7 +45,10 @@ public:
     // Each replaces all that is pending or shown.
     void ScheduleAllNotifications();
     void ScheduleForegroundNotifications();
+
     static void ClearAllNotifications();
+    static void ClearDisplayedNotifications() { Notifications::current().cancelDisplayed(); }
+    static void ClearScheduledNotifications() { Notifications::current().cancelScheduled(); }
 
 private:
     std::vector<Notification> providedNotifications() const;

@@ -2,13 +2,13 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/Fields.h"
-#include "engine/scene/Stage.h"
+#include "services/core/MonoSingleton.h"
 #include "services/notifications/LocalNotificationsManager.h"
 
 namespace Orrindale::LocalNotifications {
 namespace {
 
-class LocalNotificationsBehaviour : public Component {
+class LocalNotificationsBehaviour : public Core::AMonoSingleton<LocalNotificationsBehaviour> {
     void onPause(bool paused) override {
         if (paused)
             manager.ScheduleAllNotifications();
@@ -40,7 +40,7 @@ LocalNotificationsSettings LocalNotificationsSettings::load() {
 
 void LocalNotificationsSettings::Initialize() {
     if (load().InitializeOnLoad)
-        stage().addKept<LocalNotificationsBehaviour>("LocalNotificationsBehaviour");
+        LocalNotificationsBehaviour::Instance();
 }
 
 }  // namespace Orrindale::LocalNotifications

@@ -1,10 +1,9 @@
 #include "services/remoteconfig/RemoteConfigManager.h"
 
 #include "services/startup/FirebaseInitializer.h"
+#include "support/Enums.h"
 #include "support/Log.h"
 #include "support/Strings.h"
-
-#include <boost/describe/enum_to_string.hpp>
 
 #include <cfloat>
 
@@ -16,8 +15,7 @@ namespace {
 }
 
 bool toBool(const std::string& text) {
-    std::string word = text;
-    std::ranges::transform(word, word.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    const std::string word = lowerCased(text);
     for (const char* yes : {"1", "true", "t", "yes", "y", "on"})
         if (word == yes)
             return true;
@@ -41,7 +39,16 @@ float toFloat(const std::string& text) {
     return static_cast<float>(*number);
 }
 
+std::string CreateMessage(RemoteConfigInitializationStep step, const CloudError& cause) {
+    return fmt::format("Failed to initialize: step '{}'{} ({})", enumName(step),
+                       cause.code ? fmt::format("; Firebase error code: {}", *cause.code) : "", cause.message);
+}
+
 }  // namespace
+
+RemoteConfigInitializationException::RemoteConfigInitializationException(RemoteConfigInitializationStep step,
+                                                                         const CloudError& cause)
+    : std::runtime_error(CreateMessage(step, cause)) {}
 
 void RemoteConfigManager::RuntimeInitialize() {
     Firebase::FirebaseInitializer::Instance().RunOnInitialized([] { Instance().run(Step::FirstActivate); });
@@ -69,8 +76,7 @@ void RemoteConfigManager::run(Step step) {
 }
 
 void RemoteConfigManager::reportFailure(Step step, const CloudError& error) {
-    Log::error("Failed to initialize: step '{}'{} ({})", boost::describe::enum_to_string(step, "?"),
-               error.code ? fmt::format("; Firebase error code: {}", *error.code) : "", error.message);
+    Log::error("{}", RemoteConfigInitializationException(step, error).what());
 }
 
 void RemoteConfigManager::reportUnusable(std::string_view key, const std::exception& error) const {
@@ -100,9 +106,10 @@ std::optional<std::string> RemoteConfigManager::TryGetString(std::string_view ke
 }
 
 std::optional<std::vector<std::string>> RemoteConfigManager::TryGetStringList(std::string_view key,
-                                                                              std::string_view separators) const {
-    return convert<std::vector<std::string>>(key,
-                                             [=](const auto& text) { return Core::ParseStringList(text, separators); });
+                                                                              std::string_view separators,
+                                                                              Core::SplitOptions options) const {
+    return convert<std::vector<std::string>>(
+        key, [=](const auto& text) { return Core::ParseStringList(text, separators, options); });
 }
 
 }  // namespace Orrindale::RemoteConfig

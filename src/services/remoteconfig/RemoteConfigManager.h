@@ -8,11 +8,17 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <set>
+#include <stdexcept>
 
 namespace Orrindale::RemoteConfig {
 
 BOOST_DEFINE_ENUM_CLASS(RemoteConfigInitializationStep, FirstActivate, Fetch, Activate, CacheAllValues,
                         InitializedCallback)
+
+/// Names the step that failed, the cloud's error code if it gave one, and the cause.
+struct RemoteConfigInitializationException : std::runtime_error {
+    RemoteConfigInitializationException(RemoteConfigInitializationStep step, const CloudError& cause);
+};
 
 /// Fetches the remote values once a run, and turns ready with a snapshot of them. A lookup gives none before that,
 /// after a failed fetch and for an unknown key; also, with a line in the log, for a text that does not convert.
@@ -29,7 +35,8 @@ public:
     std::optional<float> TryGetFloat(std::string_view key) const;
     std::optional<std::string> TryGetString(std::string_view key) const;
     std::optional<std::vector<std::string>>
-    TryGetStringList(std::string_view key, std::string_view separators = Core::DefaultListSeparatorCharacters) const;
+    TryGetStringList(std::string_view key, std::string_view separators = Core::DefaultListSeparatorCharacters,
+                     Core::SplitOptions options = Core::SplitOptions::RemoveEmptyEntries) const;
 
     /// The value as JSON, converted to a T. The caller includes <nlohmann/json.hpp>.
     template <class T, class Json = nlohmann::ordered_json>
