@@ -3,6 +3,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
+#include "engine/render/Font.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/Interface.h"
@@ -54,6 +55,7 @@ protected:
     Calendar calendar{std::chrono::sys_days(std::chrono::year(2030) / 1 / 1)};
     Preferences preferences;
     Screen screen;
+    Font font;
     Localisation localisation{content, "en", ignored};
     FakeCloud cloud;  ///< Holds the analytics events of the current run, and the remote values for the next.
     std::vector<std::string> openedPages;

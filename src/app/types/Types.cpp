@@ -10,6 +10,7 @@ void addAllTypes(ComponentTypes& types) {
     addCoreTypes(types);
     addOnlineTypes(types);
     addShellTypes(types);
+    addProgressTypes(types);
     addUiKitTypes(types);
     addUiTypes(types);
     addWorldTypes(types);

@@ -12,6 +12,7 @@ void addCommerceTypes(ComponentTypes& types);
 void addCoreTypes(ComponentTypes& types);
 void addOnlineTypes(ComponentTypes& types);
 void addShellTypes(ComponentTypes& types);
+void addProgressTypes(ComponentTypes& types);
 void addUiKitTypes(ComponentTypes& types);
 void addUiTypes(ComponentTypes& types);
 void addWorldTypes(ComponentTypes& types);

@@ -31,9 +31,11 @@ void addUiKitTypes(ComponentTypes& types) {
     addTypes<Disable, InvertSprite, ObjectGenerator>(types);
     addTypes<Arrow, BlockArea>(types);
     addTypes<SelectButton>(types);
-    addTypes<PrioritySound, PlaySound>(types);
+    addTypes<PrioritySound, PlaySound, ButtonSound>(types);
     addTypes<AutoHideChilds, HideWhenShow, DisableWhenActive, PlatformShowHide, ShowHideMultiplayer>(types);
+    addTypes<AuthenticatedState>(types);
     addTypes<AutoList, AutoGridLayout, AutoScroll>(types);
+    addTypes<BaseItem>(types);
     addTypes<DynamicList>(types);
     addTypes<ItemGenerator>(types);
     addTypes<BarView>(types);

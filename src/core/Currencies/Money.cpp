@@ -36,7 +36,7 @@ Money::Money()
 
 void Money::add(int total, const Node* from, bool showInNotice) {
     if (m->earn(total, from) && showInNotice)
-        NoticeList::notice(Globals::instance->coinSpr, total, true);
+        NoticeList::notice(Globals::instance->coinSpr, total);
 }
 
 int Money::normalize(float v) {

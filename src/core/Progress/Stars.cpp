@@ -30,7 +30,7 @@ void offerBundles(StarterPackScreen& screen, int oldRank, int newRank) {
 
 void Stars::addStars(int n, const std::string& name, bool showInNotice) {
     if (showInNotice)
-        NoticeList::notice(Globals::instance->expSpr, n, true);
+        NoticeList::notice(Globals::instance->expSpr, n);
     if (isTopRank())
         return;
     const int oldRank = rank;

@@ -10,6 +10,7 @@ public:
     static constexpr int coinsLeaderboard = 0;
     static constexpr int monstersLeaderboard = 1;
 
+    static bool isAuthenticated() { return false; }
     /// Called every frame; only a new best counts.
     static void PostScore(int /*id*/, int /*score*/) {}
 

@@ -1,7 +1,8 @@
 #include "ui/Behaviours/SoundBehaviours.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/Node.h"
+#include "engine/widgets/Selectable.h"
+#include "ui/Sound/Sounds.h"
 
 void PrioritySound::onEnable() {
     if (actual && priority < actual->priority)
@@ -28,4 +29,9 @@ void PlaySound::stop() {
 void PlaySound::onEnable() {
     stop();
     sound->node().show();
+}
+
+void ButtonSound::onPointerClick(const PointerEvent&) {
+    if (!node().get<Selectable>())
+        Sounds::PlayButton();
 }

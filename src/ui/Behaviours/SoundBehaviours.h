@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/PointerHandlers.h"
 #include "engine/scene/Component.h"
 
 class AudioSource;
@@ -29,3 +30,10 @@ private:
     void onEnable() override;
 };
 BOOST_DESCRIBE_STRUCT(PlaySound, (Component), (sound, stop))
+
+/// Gives the button sound to a click on something that is not a control; those make it by themselves.
+class ButtonSound : public Component, public ClickHandler {
+private:
+    void onPointerClick(const PointerEvent&) override;
+};
+BOOST_DESCRIBE_STRUCT(ButtonSound, (Component), ())

@@ -1,7 +1,9 @@
 #include "ui/Behaviours/Visibility.h"
 
-#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "online/Account/MultiplayerSocial.h"
+#include "online/GameServices/SocialController.h"
+#include "world/Maps/Maps.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ void HideWhenShow::onDisable() {
 }
 
 void DisableWhenActive::onFrame() {
-    if (targets.empty())
+    if (targets.empty() || (onlyInMap && Maps::getMapName().empty()))
         return;
     setAllActive(objects, std::ranges::none_of(targets, [](const Node* each) { return each && each->isActive(); }));
 }
@@ -43,4 +45,8 @@ void ShowHideMultiplayer::apply() const {
     const bool together = social && MultiplayerSocial::isView();
     setAllActive(normal, !together);
     setAllActive(multiplayer, together);
+}
+
+void AuthenticatedState::onFrame() {
+    (btn ? *btn : node().require<Button>()).interactable = SocialController::isAuthenticated() != revertState;
 }

@@ -71,3 +71,14 @@ private:
     void apply() const;
 };
 BOOST_DESCRIBE_STRUCT(ShowHideMultiplayer, (Component), (social, battle, normal, multiplayer))
+
+/// Lets a button work only while the player is signed in to the game services.
+class AuthenticatedState : public Component {
+public:
+    Ref<Button> btn;           ///< If not the one on this node.
+    bool revertState = false;  ///< It works only while the player is not.
+
+private:
+    void onFrame() override;
+};
+BOOST_DESCRIBE_STRUCT(AuthenticatedState, (Component), (btn, revertState))

@@ -1,0 +1,126 @@
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "tests/game/GameTest.h"
+#include "ui/Animations/Motions.h"
+#include "ui/Animations/ValueChangeAnim.h"
+#include "ui/Behaviours/SelectButton.h"
+#include "ui/Item/BattleRecordItem.h"
+#include "ui/Views/BarView.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class BehaviourTest : public GameTest {
+protected:
+    std::vector<std::string> textsBelow(std::string_view path) {
+        std::vector<std::string> texts;
+        for (const Text* label : at(path).findAllBelow<Text>())
+            texts.push_back(label->text);
+        return texts;
+    }
+};
+
+TEST_F(BehaviourTest, WaitingAmountsOfOneSignAddUpAndThenPulseTheCounter) {
+    load(R"(
+        - {use: screens/notices/floating-amounts}
+        - {name: Counter, Text: {}, ValueChangeAnim: {animText: ., endPos: ., moneyFormat: true}})");
+    stage().time.scale = 0;
+    Node& counter = at("Counter");
+    auto& anim = counter.require<ValueChangeAnim>();
+    for (const int amount : {1500, -20, 50})
+        anim.Animate(amount, &counter);
+    wait(1.1f);
+    anim.Animate(2000, &counter);
+    EXPECT_THAT(textsBelow("FloatingAmounts"), ElementsAre("1550", "-20", "+2,000"));
+
+    wait(2.5f);
+    EXPECT_GT(counter.scale().x, 1.2f);
+    wait(3);
+    EXPECT_THAT(textsBelow("FloatingAmounts"), ElementsAre());
+    EXPECT_EQ(counter.scale(), Vec2(1));
+    EXPECT_EQ(counter.require<Text>().color, Color{});
+}
+
+TEST_F(BehaviourTest, AnimationsLeaveNothingBehind) {
+    load(R"(
+        - {name: Pulse, scale: 0.5, ButtonAnim: {toSize: 2}}
+        - {name: Swap, TextSwapAnim: {text: Label, n: 3}, children: [{name: Label, Text: {text: old}}]}
+        - {name: Trail, Blur: {o0: Pulse, n: 3}})");
+    at("Swap/Label").require<Text>().text = "new";
+    for (int press = 0; press < 2; ++press) {
+        at("Pulse").require<ButtonAnim>().Play();
+        frames(3);
+    }
+    EXPECT_GT(at("Pulse").scale().x, 1);
+    EXPECT_THAT(textsBelow("Swap"), testing::IsSupersetOf({"old", "new"}));
+
+    wait(1);
+    EXPECT_EQ(at("Pulse").scale(), Vec2(0.5f));
+    EXPECT_THAT(textsBelow("Swap"), ElementsAre("new"));
+    EXPECT_EQ(at("Trail").childCount(), 3);
+}
+
+TEST_F(BehaviourTest, ABarUncoversItsPictureWithoutSqueezingIt) {
+    load("- {use: widgets/progress-bar, name: Bar, size: 108, BarView: {isVertical: true}}");
+    auto& bar = at("Bar").require<BarView>();
+    bar.Build(0.25f);
+    EXPECT_EQ(bar.mask->rect().size(), Vec2(100, 25));
+    EXPECT_EQ(bar.fill->node().worldRect(), at("Bar/Track").worldRect());
+    bar.Build(std::nanf(""));
+    EXPECT_TRUE(bar.mask->rect().isEmpty());
+}
+
+TEST_F(BehaviourTest, SelectingLeavesOtherGroupsAlone) {
+    const auto button = [](const std::string& name) {
+        return "- {name: " + name + ", SelectButton: {groupName: " + name[0] +
+               ", borderImage: Border}, children: [{name: Border}]}\n";
+    };
+    load(button("A1") + button("A2") + button("B1"));
+    at("A2").require<SelectButton>().select();
+    EXPECT_FALSE(at("A1/Border").isActive());
+    EXPECT_TRUE(at("A2/Border").isActive());
+    EXPECT_TRUE(at("B1/Border").isActive());
+}
+
+TEST_F(BehaviourTest, ABlockAreaFreesJustWhatItBlocked) {
+    load(R"(
+        - {name: In, Button: {}}
+        - {name: Out, position: 200, Button: {}}
+        - {name: Dead, Button: {interactable: false}}
+        - {name: Area, size: 100, BlockArea: {}})");
+    const auto live = [&](const char* name) { return at(name).require<Button>().interactable; };
+    EXPECT_TRUE(!live("In") && live("Out"));
+    at("Area").setPosition({500, 500});
+    at("Area").hide();
+    EXPECT_TRUE(live("In") && !live("Dead"));
+}
+
+TEST_F(BehaviourTest, ASoundGivesWayOnlyToItsEqualsAndBetters) {
+    load(R"(
+        - {name: First, PrioritySound: {priority: 2}, AudioSource: {sound: effects/ui/reward, playOnEnable: true}}
+        - {name: Low, active: false, PrioritySound: {priority: 1}}
+        - {name: Equal, active: false, PrioritySound: {priority: 2}})");
+    at("Low").show();
+    EXPECT_TRUE(at("First").isActive() && !at("Low").isActive());
+    at("Equal").show();
+    EXPECT_TRUE(!at("First").isActive() && at("Equal").isActive());
+}
+
+TEST_F(BehaviourTest, AnUnreadableRecordShowsNoNamesAndPlaysNothing) {
+    load(R"(
+        - {name: Row, BattleRecordItem: {player_A: A, player_B: B, durationText: Time, dateText: Date}, children: [
+           {name: A, Text: {}}, {name: B, Text: {}}, {name: Time, Text: {}}, {name: Date, Text: {}}]})");
+    auto& row = at("Row").require<BattleRecordItem>();
+    int replays = 0;
+    row.build(RecordSummary{"Wren lv3", "Conehog", 1, 125.4f, [&] { ++replays; }}, DateTime::now());
+    row.press();
+    EXPECT_THAT(textsBelow("Row"), ElementsAre("Wren lv3", "Conehog", "2:5", DateTime::now().toText()));
+    row.build(std::nullopt, DateTime::now());
+    row.press();
+    EXPECT_THAT(textsBelow("Row"), ElementsAre("", "", "", DateTime::now().toText()));
+    EXPECT_EQ(replays, 1);
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include "core/Monsters/MonsterAttrs.h"
+#include "core/Possessions/CastleAttrs.h"
+#include "core/Possessions/Weapons.h"
+#include "core/Progress/Player.h"
+#include "core/Progress/Stars.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "tests/game/GameTest.h"
+#include "ui/LevelUp/AffinityManager.h"
+#include "ui/LevelUp/LevelUpAnim.h"
+#include "ui/LevelUp/LevelUpScreen.h"
+#include "ui/LevelUp/NoticeList.h"
+
+#include <set>
+
+namespace {
+
+using testing::ElementsAre;
+using LevelUpTest = GameTest;
+
+TEST_F(LevelUpTest, TheCountStopsOnlyAtUnlocksAndShowsThePointsReallyGranted) {
+    store("rank", "9");
+    loadGame();
+    const auto unlockFirstAt12 = [](auto& entry, int index) { entry.minRank = index == 0 ? 12 : 0; };
+    forEachEntry(CastleAttrs::instance->castlesAttrs, unlockFirstAt12);
+    forEachEntry(Weapons::instance->weapons, unlockFirstAt12);
+    const int pointsBefore = Player::instance->spellPoints;
+    int gain = 7;
+    for (int rank = 9; rank < 13; ++rank)
+        gain += Stars::instance->getRank(rank).maxStars;
+    Stars::instance->addStars(gain, "Test", false);
+
+    const LevelUpAnim& count = *LevelUpScreen::instance->levelUpAnim;
+    std::set<int> ranksShown;
+    for (int step = 0; step < 100; ++step) {
+        ranksShown.insert(std::stoi(count.levelText->text));
+        wait(0.1f);
+    }
+    EXPECT_THAT(ranksShown, ElementsAre(9, 12, 13));
+    EXPECT_THAT(count.starsText->text, testing::StartsWith("7 / "));
+    EXPECT_EQ(std::stoi(LevelUpScreen::instance->skillPointsText->text), Player::instance->spellPoints - pointsBefore);
+
+    std::vector<SpriteRef> icons;
+    for (const auto* icon : count.unlock->view->findAllBelow<LevelUpUnlockedItem>())
+        icons.push_back(icon->image->sprite);
+    EXPECT_THAT(icons,
+                ElementsAre(CastleAttrs::instance->castlesAttrs[0]->sprite, Weapons::instance->weapons[0]->sprite));
+}
+
+TEST_F(LevelUpTest, ToastsTellOfCatchesMakeRoomAndFade) {
+    loadGame();
+    const auto toasts = [] {
+        std::vector<std::string> texts;
+        for (const auto* toast : NoticeList::instance->node().findAllBelow<NoticeItem>())
+            texts.push_back(toast->quantity->text);
+        return texts;
+    };
+    NoticeList::instance->maxChilds = 2;
+    MonsterAttrs::instance->monstersAttrs[0]->quantity = 2;
+    MonsterAttrs::instance->monstersAttrs[1]->quantity = 1;
+    frames(7);
+    EXPECT_THAT(toasts(), ElementsAre("2", "1"));
+    NoticeList::notice({}, 50);
+    EXPECT_THAT(toasts(), ElementsAre("1", "50"));
+    wait(4);
+    EXPECT_THAT(toasts(), ElementsAre());
+}
+
+TEST_F(LevelUpTest, ALaterChoiceOfElementDoesNotAnswerAnOldQuestion) {
+    loadGame();
+    std::vector<Element> answers;
+    AffinityManager::get([&](Element element) { answers.push_back(element); });
+    AffinityManager::instance->show();
+    AffinityManager::instance->set(Element::Ice);
+    EXPECT_THAT(answers, ElementsAre(Element::None));
+    EXPECT_EQ(Player::instance->affinity, Element::Ice);
+}
+
+}  // namespace
