@@ -8,7 +8,7 @@
 #include "ui/Item/ItemGenerator.h"
 #include "ui/Loading/LoadingManager.h"
 #include "ui/Navigation/BackButton.h"
-#include "ui/Navigation/EmptyPlot.h"
+#include "ui/Navigation/CastleViews.h"
 #include "ui/Navigation/MenuManager.h"
 #include "ui/Navigation/MonsterMenuManager.h"
 #include "ui/Navigation/Panels.h"
@@ -32,7 +32,7 @@
 void addShellTypes(ComponentTypes& types) {
     addTypes<LoadingManager, LoadingGenerateManager>(types);
     addTypes<BackButton, BackHide>(types);
-    addTypes<EmptyPlot>(types);
+    addTypes<EmptyPlot, MyCastleButton>(types);
     addTypes<MenuManager, BackgroundManager, MainMenuManager>(types);
     addTypes<MonsterMenuManager>(types);
     addTypes<UpDown, ShowHideArea>(types);

@@ -1,0 +1,20 @@
+#include "ui/Navigation/CastleViews.h"
+
+#include "core/Possessions/CastleAttrs.h"
+#include "ui/Navigation/MenuManager.h"
+#include "world/Castles/Castles.h"
+
+void EmptyPlot::onFrame() {
+    const bool isEmpty = CastleAttrs::countAvailables() == 0;
+    for (Node* view : views)
+        view->setActive(isEmpty);
+}
+
+void MyCastleButton::onFrame() {
+    button->setActive(Castles::instance && Castles::instance->castle);
+}
+
+void MyCastleButton::press() {
+    if (Castles::instance->bake)
+        MenuManager::instance->goWorldMenu();
+}
