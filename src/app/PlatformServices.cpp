@@ -10,7 +10,8 @@ void launchNothing(std::vector<std::string> /*command*/) {}
 }  // namespace
 
 PlatformServices::PlatformServices(const Options& options)
-    : notifications(options.dataDir, options.headless ? launchNothing : DesktopNotifications::launchDetached),
+    : dataFolder(options.dataDir),
+      notifications(options.dataDir, options.headless ? launchNothing : DesktopNotifications::launchDetached),
       browser([headless = options.headless](const std::string& url) {
           if (!headless)
               DesktopNotifications::launchDetached({"xdg-open", url});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Browser.h"
+#include "platform/DataFolder.h"
 #include "platform/cloud/OfflineCloud.h"
 #include "platform/notifications/DesktopNotifications.h"
 
@@ -11,6 +12,7 @@ struct PlatformServices {
     explicit PlatformServices(const Options& options);
 
     OfflineCloud cloud;
+    DataFolder dataFolder;
     DesktopNotifications notifications;
     Browser browser;
 };

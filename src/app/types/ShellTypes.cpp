@@ -18,6 +18,7 @@
 #include "ui/Options/OptionScreen.h"
 #include "ui/Options/PrivacyPolicyScreenManager.h"
 #include "ui/Options/ReviewManager.h"
+#include "ui/Options/Sharing.h"
 #include "ui/PopUps/AskManager.h"
 #include "ui/PopUps/BoughtItemScreen.h"
 #include "ui/PopUps/MsgGoManager.h"
@@ -42,6 +43,7 @@ void addShellTypes(ComponentTypes& types) {
     addTypes<OptionScreen, MusicToogle, VersionCheck, HelpScreen, CrossAppButton, ComingSoon>(types);
     addTypes<PrivacyPolicyScreenManager>(types);
     addTypes<ReviewManager, Tester>(types);
+    addTypes<ScreenShotSystem, ShareManager, Brakkenholt::Notifications>(types);
     addTypes<AskManager>(types);
     addTypes<BoughtItemScreen, BoughtItem>(types);
     addTypes<MsgGoManager>(types);

@@ -52,8 +52,11 @@ void MenuManager::onCreate() {
 }
 
 void MenuManager::onStart() {
-    // The overlay sets out for the shop and is turned round at once, so that it uncovers the main menu.
-    goShopMenu();
+    // The overlay sets out for the shop and is turned round at once, so that it uncovers the main menu. Unlike any
+    // other change of menu this drops no message: one that was asked for as the game started has not been read yet.
+    Transition::Play(*shopMenu, false, false);
+    back = true;
+    Analytics::LogScreen("Shop_Menu");
     Transition::start(*mainMenu);
 }
 

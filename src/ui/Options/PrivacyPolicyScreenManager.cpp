@@ -16,6 +16,7 @@ bool wasSeen() {
 }  // namespace
 
 void PrivacyPolicyScreenManager::onStart() {
+    waitToFinish = !TutorialManager::isFinish();
     if (TutorialManager::isFinishForStart() && !MultiplayerSocial::isView() && !wasSeen())
         Show();
 }
