@@ -10,6 +10,11 @@ constexpr unsigned moreGroups = 1 << groupBits;
 
 }  // namespace
 
+void BinaryWriter::writeShort(std::int16_t value) {
+    writeByte(static_cast<std::uint8_t>(value));
+    writeByte(static_cast<std::uint8_t>(value >> 8));
+}
+
 void BinaryWriter::writeInt(std::int32_t value) {
     for (int shift = 0; shift < 32; shift += 8)
         writeByte(static_cast<std::uint8_t>(value >> shift));
@@ -30,6 +35,11 @@ void BinaryWriter::writeString(std::string_view text) {
 void BinaryWriter::writeBlock(std::string_view bytes) {
     writeCount(bytes.size());
     writeBytes(bytes);
+}
+
+std::int16_t BinaryReader::readShort() {
+    const int low = readByte();
+    return static_cast<std::int16_t>(low | readByte() << 8);
 }
 
 std::int32_t BinaryReader::readInt() {

@@ -21,6 +21,7 @@ class BinaryWriter {
 public:
     void writeByte(std::uint8_t value) { bytes_ += static_cast<char>(value); }
     void writeBool(bool value) { writeByte(value); }
+    void writeShort(std::int16_t value);
     void writeInt(std::int32_t value);
     void writeFloat(float value);
     void writeString(std::string_view text);
@@ -44,6 +45,7 @@ public:
 
     std::uint8_t readByte() { return static_cast<std::uint8_t>(readBytes(1)[0]); }
     bool readBool() { return readByte() != 0; }
+    std::int16_t readShort();
     std::int32_t readInt();
     float readFloat();
     std::string readString();

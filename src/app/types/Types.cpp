@@ -12,6 +12,7 @@ void addAllTypes(ComponentTypes& types) {
     addShellTypes(types);
     addProgressTypes(types);
     addUiKitTypes(types);
+    addTileTypes(types);
     addUiTypes(types);
     addWorldTypes(types);
 }

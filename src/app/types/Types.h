@@ -14,5 +14,6 @@ void addOnlineTypes(ComponentTypes& types);
 void addShellTypes(ComponentTypes& types);
 void addProgressTypes(ComponentTypes& types);
 void addUiKitTypes(ComponentTypes& types);
+void addTileTypes(ComponentTypes& types);
 void addUiTypes(ComponentTypes& types);
 void addWorldTypes(ComponentTypes& types);

@@ -23,8 +23,9 @@ const SpriteRenderer* drawingOf(const Node& item) {
     if (item.get<Dragon>())
         return item.findBelow<SpriteRenderer>();
     const auto* object = item.get<TileObject>();
-    const Node* firstRotation = object && !object->rotations.empty() ? object->rotations.front().o.get() : nullptr;
-    return firstRotation ? firstRotation->findBelow<SpriteRenderer>(Search::All) : nullptr;
+    const TileObjectRotation* first =
+        object && !object->rotations.empty() ? object->rotations.front().o.get() : nullptr;
+    return first ? first->node().findBelow<SpriteRenderer>(Search::All) : nullptr;
 }
 
 }  // namespace

@@ -3,15 +3,14 @@
 #include "engine/content/Content.h"
 #include "engine/scene/Stage.h"
 #include "support/Strings.h"
-#include "world/Maps/DataProcess.h"
+#include "world/Persistence/DataProcess.h"
+#include "world/Persistence/LayerRecord.h"
 
 #include <fmt/core.h>
 
 namespace {
 
 constexpr const char* folder = "Objects/Objects/";
-/// Far more than a map layer has cells; a longer list in a file is damage.
-constexpr int mostObjectsOnLayer = 10'000;
 
 std::vector<std::string> itemDocuments() {
     return Content::current().index.names(ResourceKind::Document, folder);
@@ -81,11 +80,9 @@ int ItemsAttrs::countItems(std::string_view name) {
     SecurePrefs& prefs = *SecurePrefs::instance;
     if (DataProcess::instance && std::exchange(known->dataMode, prefs.isNormalMode()) != prefs.isNormalMode()) {
         known->itemCount.clear();
-        for (const std::string& layer : DataProcess::instance->getPreNames()) {
-            const int placed = prefs.getInt(layer + ".n=", 0, 0, mostObjectsOnLayer);
-            for (int index = 0; index < placed; ++index)
-                ++known->itemCount[prefs.getString(fmt::format("{},{}.name=", layer, index))];
-        }
+        for (const std::string& layer : DataProcess::instance->getPreNames())
+            for (const SavedObject& placed : LayerRecord::load(prefs, layer).objects)
+                ++known->itemCount[placed.name];
     }
     const auto entry = known->itemCount.find(name);
     return entry == known->itemCount.end() ? 0 : entry->second;

@@ -24,13 +24,14 @@ public:
     Vec2 tiledSize{0};
 
     /// The upright box round it in the world.
-    Rect bounds() const;
+    virtual Rect bounds() const;
     /// The sprite's own pixel at a world point; transparent outside it.
     Color pixelAt(Vec2 worldPoint) const;
     /// The sprite's outlines in the world.
     std::vector<Polygon> worldOutlines() const;
 
-    void draw(DrawList& list, const Affine& worldToScreen, const Lighting& lighting) const;
+    /// A subclass may draw many pictures at its one depth.
+    virtual void draw(DrawList& list, const Affine& worldToScreen, const Lighting& lighting) const;
 
 private:
     bool isTiled() const { return tiledSize.x > 0 && tiledSize.y > 0; }

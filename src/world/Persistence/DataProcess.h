@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-/// Knows the prefix under which each map layer is saved.
+/// Knows the key prefix of every saved layer, so that what stands on them can be counted while they are not loaded.
 class DataProcess : public Component {
 public:
     static inline Ref<DataProcess> instance;
@@ -13,12 +13,10 @@ public:
     std::vector<std::string> floorsPreNames;
     std::vector<std::string> mapsPreNames;
 
-    /// The castle floors, and then the maps.
-    std::vector<std::string> getPreNames() const {
-        auto names = floorsPreNames;
-        names.insert(names.end(), mapsPreNames.begin(), mapsPreNames.end());
-        return names;
-    }
+    /// The floors', then the maps'.
+    std::vector<std::string> getPreNames() const;
+    /// The experience that the player's items, placed or not, and castles are worth.
+    int countStars() const;
 
 private:
     void onCreate() override { instance = this; }

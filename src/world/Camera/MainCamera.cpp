@@ -1,0 +1,136 @@
+#include "world/Camera/MainCamera.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Stage.h"
+#include "support/Log.h"
+
+namespace {
+
+constexpr float zoomBand = 0.25f;
+constexpr float sizePerNotch = 0.25f;
+/// At this size a speed is in world units a second. At any other it crosses the screen in the same time.
+constexpr float referenceSize = 3;
+/// Layout units a second that a held key drags by.
+constexpr float keyDragSpeed = 600;
+constexpr float leastSquaredLimits = 0.1f;
+
+}  // namespace
+
+void MainCamera::onCreate() {
+    c = this;
+    cam = &node().require<Camera>();
+    size = startSize = cam->size;
+}
+
+void MainCamera::onCheck(ContentCheck& check) const {
+    check.require(dragSmooth > 0 && moveSmooth > 0, "dragSmooth and moveSmooth must be positive");
+}
+
+void MainCamera::set(const Rect& bounds, bool teleport) {
+    if (!c)
+        return;
+    Log::info("Camera limits: ({}, {}) to ({}, {})", bounds.min.x, bounds.min.y, bounds.max.x, bounds.max.y);
+    c->limits = bounds;
+    if (teleport)
+        MainCamera::teleport(bounds.centre());
+    c->speed = Vec2(0);
+    c->keepInsideLimits();
+}
+
+void MainCamera::teleport(Vec2 position) {
+    c->node().setWorldPosition(position);
+}
+
+float MainCamera::getSize() {
+    return c->cam->size;
+}
+
+void MainCamera::setSize(float size) {
+    c->size = size;
+    setZoom(size);
+}
+
+void MainCamera::resetSize() {
+    if (c)
+        setSize(c->startSize);
+}
+
+void MainCamera::setZoom(float size) {
+    c->cam->size = std::clamp(size, (1 - zoomBand) * c->size, (1 + zoomBand) * c->size);
+    c->keepInsideLimits();
+}
+
+void MainCamera::scroll(Vec2 delta) {
+    setZoom(getSize() - sizePerNotch * delta.y);
+}
+
+void MainCamera::drag(Vec2 delta) {
+    const auto touches = Input::current().touches();
+    if (touches.size() != 2) {
+        c->pinch.reset();
+        c->move += delta;
+        return;
+    }
+    const float distance = lengthOf(touches[0].position - touches[1].position);
+    if (distance == 0)
+        return;
+    if (c->pinch)
+        setZoom(c->pinch->startTouchSize * c->pinch->touchDistance / distance);
+    else
+        c->pinch = Pinch{distance, getSize()};
+}
+
+bool MainCamera::insideCamera(Vec2 point) {
+    const Rect view = c->cam->view();
+    return view.including(point) == view;
+}
+
+Rect MainCamera::getVisibleArea() {
+    return c->visibleArea ? c->visibleArea->bounds() : c->cam->view();
+}
+
+void MainCamera::onPhysicsStep() {
+    if (moveTo)
+        speed = (*moveTo - node().worldPosition()) / moveSmooth;
+    else
+        speed += (-move * sensitivity - speed) / dragSmooth;
+    move = Vec2(0);
+}
+
+void MainCamera::onFrame() {
+    const FrameTime& time = stage().time;
+    teleport(node().worldPosition() + time.delta * speed * cam->size / referenceSize);
+    const Input& input = Input::current();
+    if (input.touchCount() != 2)
+        pinch.reset();
+    if (input.axes() != Vec2(0))
+        drag(-keyDragSpeed * time.delta * input.axes());
+    // Drags must not pile up while no physics step takes them.
+    if (time.scale == 0)
+        move = Vec2(0);
+    if (!moveTo)
+        keepInsideLimits();
+}
+
+void MainCamera::keepInsideLimits() {
+    const Vec2 room = limits.size();
+    if (room.x * room.x + room.y * room.y < leastSquaredLimits)
+        return;
+    const Vec2 view = cam->view().size();
+    Vec2 position = node().worldPosition();
+    float zoom = 1;
+    for (const int axis : {0, 1}) {
+        const float slack = std::max(room[axis] - view[axis], 0.f) / 2, middle = limits.centre()[axis];
+        position[axis] = std::clamp(position[axis], middle - slack, middle + slack);
+        if (room[axis] > 0)
+            zoom = std::min(zoom, room[axis] / view[axis]);
+    }
+    teleport(position);
+    cam->size *= zoom;
+}
+
+void Landscape::onEnable() {
+    MainCamera::set(limits->bounds(), false);
+}
