@@ -33,7 +33,7 @@
 void addShellTypes(ComponentTypes& types) {
     addTypes<LoadingManager, LoadingGenerateManager>(types);
     addTypes<BackButton, BackHide>(types);
-    addTypes<EmptyPlot, MyCastleButton>(types);
+    addTypes<EmptyPlot, MyCastleButton, TopUI>(types);
     addTypes<MenuManager, BackgroundManager, MainMenuManager>(types);
     addTypes<MonsterMenuManager>(types);
     addTypes<UpDown, ShowHideArea>(types);

@@ -1,7 +1,9 @@
 #include "ui/Navigation/CastleViews.h"
 
 #include "core/Possessions/CastleAttrs.h"
+#include "engine/widgets/Image.h"
 #include "ui/Navigation/MenuManager.h"
+#include "world/Camera/TopCamera.h"
 #include "world/Castles/Castles.h"
 
 void EmptyPlot::onFrame() {
@@ -17,4 +19,8 @@ void MyCastleButton::onFrame() {
 void MyCastleButton::press() {
     if (Castles::instance->bake)
         MenuManager::instance->goWorldMenu();
+}
+
+void TopUI::onFrame() {
+    node().require<RawImage>().texture = TopCamera::instance->getTexture();
 }

@@ -25,3 +25,9 @@ private:
     void onFrame() override;
 };
 BOOST_DESCRIBE_STRUCT(MyCastleButton, (Component), (button, press))
+
+/// Shows what the TopCamera sees, in the RawImage on its node.
+class TopUI : public Component {
+    void onFrame() override;
+};
+BOOST_DESCRIBE_STRUCT(TopUI, (Component), ())
