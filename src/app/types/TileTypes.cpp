@@ -1,8 +1,12 @@
 #include "app/types/Types.h"
 #include "core/Values/ManagerValues.h"
 #include "engine/content/Fields.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "ui/Navigation/Panels.h"
 #include "world/Camera/MainCamera.h"
 #include "world/Camera/TopCamera.h"
+#include "world/Editor/DragDropObject.h"
 #include "world/Editor/Manager.h"
 #include "world/Ground/GroundRenderer.h"
 #include "world/Ground/TileLayout.h"
@@ -17,6 +21,7 @@
 void addTileTypes(ComponentTypes& types) {
     addTypes<Landscape, MainCamera>(types);
     addTypes<TopCamera>(types);
+    addTypes<DragDropObject>(types);
     addTypes<Manager>(types);
     addTypes<GroundRenderer, TileLayout>(types);
     addTypes<DataProcess, MapPersistence, MapsPersistenceManager>(types);

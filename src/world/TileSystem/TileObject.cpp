@@ -9,6 +9,10 @@
 void TileObject::onRead() {
     if (name.empty())
         name = node().name;
+    const auto isBlank = [](const SpriteRenderer* renderer) { return !renderer || !renderer->sprite; };
+    // A shared template has a place for a tint, which not every item fills.
+    if (shown() && !shown()->colorSprites.empty() && std::ranges::all_of(shown()->colorSprites, isBlank))
+        canChangeColor = false;
 }
 
 void TileObject::onCheck(ContentCheck& check) const {
