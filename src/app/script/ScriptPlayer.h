@@ -31,6 +31,8 @@ private:
     void type(ScriptLine& line);
     void key(ScriptLine& line);
     void monkey(ScriptLine& line);
+    void hunt(ScriptLine& line);
+    void pan(ScriptLine& line);
 
     // Looking.
     void wait(ScriptLine& line);

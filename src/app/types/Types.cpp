@@ -8,6 +8,7 @@ void addAllTypes(ComponentTypes& types) {
     addCatalogueTypes(types);
     addCommerceTypes(types);
     addCoreTypes(types);
+    addMapTypes(types);
     addOnlineTypes(types);
     addShellTypes(types);
     addProgressTypes(types);

@@ -10,6 +10,7 @@ void addBattleTypes(ComponentTypes& types);
 void addCatalogueTypes(ComponentTypes& types);
 void addCommerceTypes(ComponentTypes& types);
 void addCoreTypes(ComponentTypes& types);
+void addMapTypes(ComponentTypes& types);
 void addOnlineTypes(ComponentTypes& types);
 void addShellTypes(ComponentTypes& types);
 void addProgressTypes(ComponentTypes& types);

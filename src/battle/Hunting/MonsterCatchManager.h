@@ -17,6 +17,8 @@ public:
 
     LevelUpDamageSettings levelUpDamageSettings;
 
+    static void startHunt(const std::string& /*monsterName*/) {}
+
 private:
     void onCreate() override { instance = this; }
 };

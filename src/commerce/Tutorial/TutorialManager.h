@@ -9,6 +9,8 @@ public:
 
     /// A scene without a tutorial holds nothing back.
     static bool isFinish() { return !t || t->finished; }
+    /// Whether wild monsters may show themselves.
+    static bool allowsEnemies() { return isFinish(); }
     /// Straight from the store, so it can be asked before anything has loaded.
     static bool isFinishForStart() { return SecurePrefs::instance->getFlag(key); }
 

@@ -1,0 +1,62 @@
+// The steps that play on the map.
+
+#include "app/script/ScriptPlayer.h"
+#include "app/script/Target.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Collider.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Stage.h"
+#include "engine/widgets/Interface.h"
+#include "world/Editor/Manager.h"
+#include "world/Maps/MonsterJump.h"
+
+namespace {
+
+constexpr double searchSeconds = 60;
+
+/// Where a tap would reach the monster now and in the next few frames, if anywhere.
+std::optional<Vec2> tapPointOf(const MonsterJump& monster) {
+    constexpr float latest = 0.9f;
+    const Node& node = monster.node();
+    const Vec2 foot = node.worldPosition();
+    const Vec2 point = Camera::main()->worldToScreen(foot);
+    const Collider* front = Collider::at(foot, {Layer::Click});
+    const bool isClear = Manager::get() && Interface::current().hitTest(point) == &Manager::get()->node() &&
+                         Screen::current().rect().contains(point) && front && front->node().isUnder(node);
+    return isClear && monster.sprite->normalizedTime() < latest ? std::optional(point) : std::nullopt;
+}
+
+}  // namespace
+
+void ScriptPlayer::hunt(ScriptLine&) {
+    std::optional<Vec2> point;
+    const auto sight = [&]() -> std::optional<std::string> {
+        for (const MonsterJump* monster : stage().findAll<MonsterJump>())
+            if ((point = tapPointOf(*monster)))
+                return std::nullopt;
+        return "no wild monster shows itself";
+    };
+    await(sight, searchSeconds);
+    hand.tap(*point);
+}
+
+void ScriptPlayer::pan(ScriptLine& line) {
+    const Target target(line);
+    // The arrow keys pan, because a drag might begin on a cabin and move that instead.
+    const auto nudge = [&]() -> std::optional<std::string> {
+        const Node* node = target.findAnywhere();
+        if (!node)
+            return target.name() + " is not on the map";
+        const Vec2 offCentre = Camera::main()->worldToViewport(node->worldPosition()) - 0.5f;
+        constexpr Vec2 nearEnough(0.35f, 0.2f);
+        if (std::abs(offCentre.x) > nearEnough.x)
+            hand.press(offCentre.x < 0 ? Key::Left : Key::Right);
+        else if (std::abs(offCentre.y) > nearEnough.y)
+            hand.press(offCentre.y < 0 ? Key::Down : Key::Up);
+        else
+            return std::nullopt;
+        return target.name() + " does not come into view";
+    };
+    await(nudge, searchSeconds);
+}

@@ -1,0 +1,71 @@
+#include "ui/Map/MapScreen.h"
+
+#include "core/Items/ItemsAttrs.h"
+#include "core/Possessions/Weapons.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Text.h"
+#include "online/Account/MultiplayerSocial.h"
+#include "world/Camera/MainCamera.h"
+#include "world/Maps/Map.h"
+#include "world/Maps/Maps.h"
+#include "world/Scenery/Daylight.h"
+
+void MapScreen::selectNone() {
+    if (instance)
+        instance->hide();
+}
+
+void MapScreen::hideButtons() {
+    if (!instance)
+        return;
+    instance->hide();
+    instance->isCleared = true;
+    instance->update();
+}
+
+void MapScreen::showButtons() {
+    if (instance)
+        instance->isCleared = false;
+}
+
+void MapScreen::onEnable() {
+    hide();
+    isCleared = false;
+    Maps::showMap();
+    const Map* map = Maps::getMap();
+    mapNameText->text = map ? TextLang::get(map->name) : "";
+    Sun::setMode(map && map->dungeonLevel > 0 ? Sun::White : Sun::ByTheClock);
+    MainCamera::resetSize();
+    update();
+}
+
+void MapScreen::onDisable() {
+    Maps::exitMap();
+    // The other menus show the world from its origin, without limits.
+    MainCamera::set({}, true);
+    MainCamera::resetSize();
+}
+
+bool MapScreen::isAvailable(Mode panel) const {
+    const bool isAtHome = !MultiplayerSocial::isView();
+    switch (panel) {
+    case Mode::Cabins: return isAtHome && ItemsAttrs::anyItem(huntCabinNames);
+    case Mode::Weapons: return isAtHome && Weapons::instance->countAvailable() > 1;
+    case Mode::Baits: return isAtHome && ItemsAttrs::anyItem(baitsNames);
+    default: return true;
+    }
+}
+
+void MapScreen::update() {
+    if (!isAvailable(mode))
+        hide();
+    cabinsButton->setActive(isAvailable(Mode::Cabins));
+    weaponsButton->setActive(isAvailable(Mode::Weapons));
+    baitsButton->setActive(isAvailable(Mode::Baits));
+
+    cabinsView->setActive(mode == Mode::Cabins);
+    weaponsView->setActive(mode == Mode::Weapons);
+    baitsView->setActive(mode == Mode::Baits);
+    dropsView->setActive(mode == Mode::Drops);
+    buttons->setActive(mode == Mode::None && !isCleared);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/assets/Sprite.h"
+#include "engine/scene/Component.h"
+#include "world/TileSystem/TileSize.h"
+
+#include <optional>
+
+class MapLayer;
+class SoundFade;
+class TileObject;
+
+/// The root of an area: a region, or one level of a dungeon. In its first frame after the tutorial it sets out the
+/// chest, if one is due.
+class Map : public Component {
+public:
+    std::string name;  ///< The key of the name that the player reads.
+    Ref<MapLayer> objects;
+    Ref<TileObject> container;  ///< The template of its chests, if not the common one.
+    Ref<SoundFade> music;
+
+    int mapID = 0;            ///< The number of its dungeon.
+    int dungeonLevel = 0;     ///< 0 above ground.
+    std::string prevDungeon;  ///< The area behind its back door.
+    std::string nextDungeon;  ///< The area behind its forward door.
+    std::string requireItem;  ///< What the forward door or the boss asks for.
+    int requireCount = 0;
+    SpriteRef bossSprite;
+    std::string bossMonsterName;
+    int bossTrophy = -1;
+
+    /// A random cell where the template could stand unturned; none when a hundred draws find none.
+    std::optional<Cell> drawFreeCell(const TileObject* tile) const;
+
+    void onCheck(ContentCheck& check) const override;
+
+private:
+    void onFrame() override;
+
+    void spawnChest();
+
+    bool hasSpawned = false;
+};
+BOOST_DESCRIBE_STRUCT(Map, (Component),
+                      (name, objects, container, music, mapID, dungeonLevel, prevDungeon, nextDungeon, requireItem,
+                       requireCount, bossSprite, bossMonsterName, bossTrophy))

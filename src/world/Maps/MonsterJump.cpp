@@ -1,0 +1,73 @@
+#include "world/Maps/MonsterJump.h"
+
+#include "battle/Hunting/MonsterCatchManager.h"
+#include "commerce/Tutorial/TutorialManager.h"
+#include "core/Monsters/MonsterAttrs.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Stage.h"
+#include "world/Camera/MainCamera.h"
+#include "world/Maps/MonsterMap.h"
+#include "world/Maps/TapObjects.h"
+#include "world/TileSystem/TileMapLayer.h"
+
+void MonsterJump::become(const MonsterValues& monster) {
+    monsterName = monster.name;
+    portrait->sprite = monster.getSprite();
+}
+
+void MonsterJump::OnClick() {
+    MonsterCatchManager::startHunt(monsterName);
+    takeOffTheMap(node());
+}
+
+void MonsterJump::onFrame() {
+    if (sprite->isFinished())
+        takeOffTheMap(node());
+}
+
+MonsterJumpGenerator::Draw MonsterJumpGenerator::getActual(int i, int j) const {
+    const MonsterValues* monster = MonsterAttrs::get(MonsterMap::selectMonster(i, j));
+    if (!monster)
+        return {};
+    const Node* own = monster->tile.empty() ? nullptr : stage().prefab(monster->tile);
+    return {monster, own ? own->get<TileObject>() : monsterBase.get()};
+}
+
+void MonsterJumpGenerator::onStart() {
+    delay = stage().random.range(0, maxDelay);
+}
+
+void MonsterJumpGenerator::onFrame() {
+    time += stage().time.delta;
+    if (time <= delay || !TutorialManager::allowsEnemies())
+        return;
+    time = 0;
+    spawn();
+    mode = !mode;
+    delay = stage().random.range(minDelay, maxDelay);
+}
+
+std::vector<Cell> MonsterJumpGenerator::findCandidates() const {
+    const TileMap& grid = objects->tileMap();
+    std::vector<Cell> validPos;
+    for (int i = 0; i < grid.lines; ++i) {
+        for (int j = 0; j < grid.cols; ++j) {
+            if (!MainCamera::insideCamera(grid.tileToPoint(i, j)))
+                continue;
+            const auto [monster, tile] = getActual(i, j);
+            if (monster && monster->aquatic == mode && objects->validObject(tile, i, j, 0))
+                validPos.push_back({i, j});
+        }
+    }
+    return validPos;
+}
+
+void MonsterJumpGenerator::spawn() {
+    const std::vector<Cell> candidates = findCandidates();
+    if (candidates.empty())
+        return;
+    const auto [i, j] = candidates[stage().random.below(std::ssize(candidates))];
+    const auto [monster, tile] = getActual(i, j);
+    if (TileObject* placed = objects->placeNew(tile, i, j))
+        placed->node().require<MonsterJump>().become(*monster);
+}
