@@ -1,3 +1,4 @@
+#include "bench/Timing.h"
 #include "engine/backend/Window.h"
 #include "engine/content/Content.h"
 #include "engine/render/Camera.h"
@@ -7,8 +8,6 @@
 #include "engine/scene/Stage.h"
 
 #include <benchmark/benchmark.h>
-
-#include <chrono>
 
 namespace {
 
@@ -69,18 +68,6 @@ private:
     Renderer renderer{window};
     Stage stage{1};
 };
-
-template <class Work>
-double millisecondsOf(const Work& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double medianOf(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
 
 /// The goal is 0.5 ms.
 void updateAndBatch(benchmark::State& state, bool treeChanges) {

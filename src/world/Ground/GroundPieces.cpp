@@ -11,7 +11,7 @@ namespace {
 
 constexpr Color ink{0x2b / 255.f, 0x1d / 255.f, 0x3a / 255.f};
 constexpr Color rightFaceLight{0.72f, 0.68f, 0.76f};
-constexpr Color darkSquareLight{0.945f, 0.965f, 0.95f};
+constexpr float darkSquareShade = 0.22f;
 
 // World units.
 constexpr float coastHeight = 0.27f;
@@ -23,9 +23,9 @@ constexpr float lineWidth = 1 / 16.f;  ///< Of the line's drawing, half of which
 
 // Fractions of a cell.
 constexpr float bleed = 0.004f;  ///< Cells overlap by this, or the backdrop would glint through their seams.
-constexpr float fringeReach = 0.2f;
-constexpr float fringeShadeReach = 0.27f;
-constexpr float fringeRoot = 0.15f;  ///< The share of the fringe's drawing that lies on its own cell.
+// How far out from its edge a fringe begins and ends. Its shade peeps out from under it.
+constexpr Vec2 fringeSpan{-0.03f, 0.17f};
+constexpr Vec2 fringeShadeSpan{0, 0.24f};
 constexpr float detailMargin = 0.25f;
 
 /// One side of a cell. Its ends are corners counted from the cell's anchor, the left one first.
@@ -77,7 +77,7 @@ private:
 
     Color topColor(Cell cell) const {
         const bool isDark = (cell.i + cell.j) % 2 != 0 && !isLiquid(cell);
-        return isDark ? lookOf(cell).color * darkSquareLight : lookOf(cell).color;
+        return blend(lookOf(cell).color, shadeOf(lookOf(cell).color), isDark ? darkSquareShade : 0);
     }
 
     /// A wall is cut down to a kerb wherever it would hide a floor.
@@ -109,7 +109,7 @@ private:
             pieces.push_back({cliff, faceOf(cell, edge, -cliffHeight(), 0), side});
             if (palette.darkness)
                 pieces.push_back({fade, faceOf(cell, edge, 0, -cliffHeight() - bleed), *palette.darkness});
-            if (!isWall(cell))
+            if (!look.texture)
                 pieces.push_back({lip, faceOf(cell, edge, -2 * lipHeight, 0), shadeOf(look.color)});
         }
     }
@@ -143,14 +143,14 @@ private:
             if (lookOf(cell).texture)
                 addEdgeLine(cell, edge, 0, shadeOf(shadeOf(lookOf(cell).color)));
             else
-                addFringe(cell, edge, fringeShadeReach, shadeOf(lookOf(cell).color));
+                addFringe(cell, edge, fringeShadeSpan, shadeOf(lookOf(cell).color));
         }
     }
 
     void addOverhangs(Cell cell) {
         for (const Edge& edge : allEdges)
             if (overhangs(cell, edge) && !lookOf(cell).texture)
-                addFringe(cell, edge, fringeReach, topColor(cell));
+                addFringe(cell, edge, fringeSpan, topColor(cell));
     }
 
     void addDetails(Cell cell) {
@@ -223,9 +223,10 @@ private:
         return {pointOf(cell + edge.to, bottom) - start, {0, top - bottom}, start};
     }
 
-    void addFringe(Cell cell, const Edge& edge, float reach, Color color) {
-        const Vec2 start = pointOf(cell + edge.from), outward = pointOf(edge.outward) * reach;
-        pieces.push_back({fringe, {pointOf(cell + edge.to) - start, outward, start - outward * fringeRoot}, color});
+    void addFringe(Cell cell, const Edge& edge, Vec2 span, Color color) {
+        const Vec2 start = pointOf(cell + edge.from);
+        const Affine outward{pointOf(cell + edge.to) - start, pointOf(edge.outward), start};
+        pieces.push_back({fringe, outward * shapeOf({{0, span.x}, {1, span.y}}), color});
     }
 
     void addEdgeLine(Cell cell, const Edge& edge, float height, Color color) {
