@@ -1,11 +1,7 @@
+#include "bench/Studio.h"
 #include "bench/Timing.h"
-#include "engine/backend/Window.h"
-#include "engine/content/Content.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/Stage.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +15,7 @@ class Drift : public Component {
 };
 
 /// 2,000 moving sprites, all in view at 1280x720, beside 20,000 on hidden screens.
-class Crowd {
+class Crowd : public Studio {
 public:
     Crowd() {
         const Rect view = stage.root().addChild("Camera").add<Camera>().view();
@@ -27,18 +23,6 @@ public:
         for (int hidden = 0; hidden < 100; ++hidden)
             addSprites(stage.root().addChild("Hidden", false), 200, view);
         paint(update());
-    }
-
-    const Pass& update() {
-        stage.frame(1.f / 60);
-        renderer.build();
-        return renderer.batch();
-    }
-
-    /// Reading a pixel back waits until all is painted.
-    void paint(const Pass& pass) {
-        window.painter().paint(pass);
-        window.painter().readScreen(1, 1);
     }
 
     /// Has the active tree gathered again, as whenever anything is shown or hidden.
@@ -61,12 +45,6 @@ private:
             sprite.sortingOrder = stage.random.below(count);
         }
     }
-
-    Content content{ResourceIndex::ofThisBuild()};
-    Screen screen;
-    Window window{{.headless = true}};
-    Renderer renderer{window};
-    Stage stage{1};
 };
 
 /// The goal is 0.5 ms.

@@ -1,11 +1,7 @@
 #include "app/types/Types.h"
+#include "bench/Studio.h"
 #include "bench/Timing.h"
-#include "engine/backend/Window.h"
-#include "engine/content/Content.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
-#include "engine/scene/Stage.h"
 #include "world/Persistence/MapsPersistenceManager.h"
 
 #include <benchmark/benchmark.h>
@@ -13,7 +9,7 @@
 namespace {
 
 /// A layout of 28 x 28 cells with its props, and nothing else of the game, at 1280x720.
-class Island {
+class Island : public Studio {
 public:
     Island() {
         addAllTypes(content.types);
@@ -27,23 +23,10 @@ public:
     const Pass& update() {
         const float angle = stage.time.now * 3;
         camera.node().setPosition({5 * std::sin(angle), 7 + 3 * std::cos(angle)});
-        stage.frame(1.f / 60);
-        renderer.build();
-        return renderer.batch();
-    }
-
-    /// Reading a pixel back waits until all is painted.
-    void paint(const Pass& pass) {
-        window.painter().paint(pass);
-        window.painter().readScreen(1, 1);
+        return Studio::update();
     }
 
 private:
-    Content content{ResourceIndex::ofThisBuild()};
-    Screen screen;
-    Window window{{.headless = true}};
-    Renderer renderer{window};
-    Stage stage{1};
     Camera& camera = stage.root().addChild("Camera").add<Camera>();
 };
 
