@@ -1,0 +1,41 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+
+/// How much one client may ask for: it earns `rate` a second, and can save up half a minute's worth.
+class Allowance {
+public:
+    explicit Allowance(double rate) : rate(rate), balance(capacity()) {}
+
+    /// False, and nothing is spent, when the balance does not cover `cost`.
+    bool spend(double cost) {
+        earn();
+        if (cost > balance)
+            return false;
+        balance -= cost;
+        return true;
+    }
+
+    bool isFull() {
+        earn();
+        return balance == capacity();
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    static constexpr double savedSeconds = 30;
+
+    double capacity() const { return rate * savedSeconds; }
+
+    void earn() {
+        const Clock::time_point now = Clock::now();
+        balance = std::min(capacity(), balance + rate * std::chrono::duration<double>(now - earnedUntil).count());
+        earnedUntil = now;
+    }
+
+    double rate;
+    double balance;
+    Clock::time_point earnedUntil = Clock::now();
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+/// Bytes that need not be text.
+struct Blob {
+    std::string_view bytes;
+};
+
+/// One row of a result. Every column reads as text, and NULL as the empty text.
+struct Row : std::vector<std::string> {
+    std::int64_t integer(std::size_t column) const;
+};
+
+/// One connection to the store, for one thread at a time. Statements are written once, in the SQL that SQLite and
+/// PostgreSQL share, with $1, $2, ... for their parameters. Every failure throws std::runtime_error.
+class Database {
+public:
+    using Parameter = std::variant<std::nullptr_t, std::int64_t, std::string_view, Blob>;
+    using Parameters = std::initializer_list<Parameter>;
+
+    /// What a transaction must have to itself, on every server that shares the store.
+    enum class Lock { Schema = 1, Tree, Saves, Reports };
+
+    /// How the two stores spell what they do not share.
+    struct Dialect {
+        const char* orderedText;  ///< Text that sorts by its bytes.
+        const char* blob;
+    };
+
+    virtual ~Database() = default;
+
+    /// Calls `visit` for each row until it returns false. Only literals are statements: they are prepared once.
+    virtual void scan(const char* sql, Parameters parameters, const std::function<bool(Row&)>& visit) = 0;
+    std::vector<Row> query(const char* sql, Parameters parameters = {});
+    /// Runs statements that take no parameters.
+    virtual void runScript(const std::string& sql) = 0;
+
+    /// Runs `work` as one transaction, which is on the disk when this returns and undone when it throws.
+    void transact(Lock lock, const std::function<void()>& work);
+
+    virtual Dialect dialect() const = 0;
+    /// Whether other servers may be writing too.
+    virtual bool isShared() const { return false; }
+    /// Wakes the other servers when the transaction commits.
+    virtual void announce() {}
+    /// Waits up to `milliseconds` for an announcement, and tells whether there may have been one.
+    virtual bool awaitAnnouncement(int /*milliseconds*/) { return false; }
+
+private:
+    virtual void begin(Lock lock) = 0;
+};
+
+using OpenDatabase = std::function<std::unique_ptr<Database>()>;
+
+std::unique_ptr<Database> openSqlite(const std::string& file);
+std::unique_ptr<Database> openPostgres(const std::string& url);
+
+/// Makes the tables that are missing.
+void createSchema(Database& database);

@@ -1,0 +1,63 @@
+#include "server/tree/Listeners.h"
+
+#include "support/net/EventLoop.h"
+#include "support/net/WebSocket.h"
+#include "support/wire/JsonTree.h"
+
+namespace {
+
+constexpr std::size_t socketsPerTurn = 8;
+
+}  // namespace
+
+void Listeners::remove(const std::string& path, const Socket& socket) {
+    const auto audience = audiences.find(path);
+    if (audience != audiences.end() && audience->second.erase(socket) && audience->second.empty())
+        audiences.erase(audience);
+}
+
+void Listeners::announce(const Json& changes) {
+    std::map<std::string_view, Json> shares;
+    for (const auto& [path, value] : changes.get_ref<const Json::object_t&>()) {
+        for (std::size_t end = 0; end != std::string::npos;) {
+            end = path.find('/', end + 1);
+            if (const auto above = audiences.find(std::string_view(path).substr(0, end)); above != audiences.end())
+                shares[above->first][std::string(JsonTree::relative(path, above->first))] = value;
+        }
+        const std::string prefix = path + '/';
+        for (auto below = audiences.lower_bound(prefix); below != audiences.end() && below->first.starts_with(prefix);
+             ++below)
+            shares[below->first][""] = JsonTree::at(value, JsonTree::relative(below->first, path));
+    }
+    for (auto& [path, share] : shares) {
+        const std::string event = Wire::print({{"event", path}, {"changes", std::move(share)}});
+        const auto& audience = audiences.find(path)->second;
+        for (const Socket& socket : audience) {
+            socket->queue(event);
+            audience.size() <= socketsPerTurn ? socket->flush() : flushSoon(socket);
+        }
+    }
+}
+
+void Listeners::dismissAll() {
+    for (const auto& [path, audience] : audiences)
+        for (const Socket& socket : audience)
+            socket->close();
+}
+
+void Listeners::flushSoon(const Socket& socket) {
+    if (unflushed.empty())
+        loop.post([this] { flushSome(); });
+    if (isUnflushed.insert(socket.get()).second)
+        unflushed.push_back(socket);
+}
+
+void Listeners::flushSome() {
+    for (std::size_t served = 0; served < socketsPerTurn && !unflushed.empty(); ++served) {
+        unflushed.front()->flush();
+        isUnflushed.erase(unflushed.front().get());
+        unflushed.pop_front();
+    }
+    if (!unflushed.empty())
+        loop.post([this] { flushSome(); });
+}

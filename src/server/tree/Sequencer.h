@@ -1,0 +1,54 @@
+#pragma once
+
+#include "server/store/Database.h"
+#include "support/wire/Protocol.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+class EventLoop;
+class Listeners;
+
+/// Puts every request to the tree into one order, on a thread of its own. The requests that arrive during one commit
+/// share the next, and nothing is answered or announced before its commit is on the disk.
+///
+/// Servers that share a store take turns under one lock. Each turn begins with the journal of what the others changed,
+/// so a value read during a turn is exactly as new as the changes announced before it.
+class Sequencer {
+public:
+    /// Runs on the loop.
+    using Sequel = std::function<void()>;
+
+    struct Job {
+        /// Does the work, and sets `changes` to what it changed. What it throws undoes its whole batch.
+        std::function<Sequel(Database&, Json& changes)> run;
+        /// Takes the place of the sequel when the batch was undone.
+        Sequel failed;
+    };
+
+    Sequencer(const OpenDatabase& open, EventLoop& loop, Listeners& listeners);
+
+    void submit(Job job);
+
+private:
+    void work(std::stop_token stop);
+    void watchOtherServers(std::stop_token stop, Database& watching);
+    void runBatch(const std::vector<Job>& jobs);
+    /// Adds the announcements of the journal's entries after `position`, and returns the last one's position.
+    std::int64_t catchUp(std::vector<Sequel>& sequels);
+    Sequel announcement(Json changes);
+
+    EventLoop& loop;
+    Listeners& listeners;
+    std::unique_ptr<Database> database;
+    std::int64_t position = 0;  ///< Of the last journal entry that was announced.
+
+    std::mutex mutex;
+    std::condition_variable_any changed;
+    std::vector<Job> waiting;
+    bool isBehind = false;
+
+    std::jthread worker;
+    std::jthread watcher;
+};

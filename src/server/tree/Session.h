@@ -1,0 +1,40 @@
+#pragma once
+
+#include "server/Allowance.h"
+#include "server/Caller.h"
+#include "server/tree/Sequencer.h"
+
+#include <set>
+
+class WebSocket;
+
+/// One client's socket to the tree. Its requests are carried out and answered in the order in which they came.
+/// A client that overspends its allowance is cut off.
+class Session : public std::enable_shared_from_this<Session> {
+public:
+    Session(std::shared_ptr<WebSocket> socket, Sequencer& sequencer, Listeners& listeners, Allowance allowance);
+
+    /// The session must be kept until `onEnded`, which is called when its socket has closed.
+    void start(std::function<void()> onEnded);
+
+private:
+    struct Request;
+
+    static Request decode(std::string_view line);
+
+    void receive(std::string_view line);
+    /// On the sequencer's thread. Returns the JSON text of the answer's value.
+    std::string perform(const Request& request, Database& database, Json& changes);
+    void succeed(const Request& request, const std::string& value);
+    void refuse(const Request& request, const Wire::Refusal& refusal);
+    void answer(const std::string& line);
+
+    std::shared_ptr<WebSocket> socket;
+    Sequencer& sequencer;
+    Listeners& listeners;
+    Allowance allowance;
+    std::set<std::string> followed;
+    int unanswered = 0;
+    bool hasEnded = false;
+    Caller caller;  ///< Belongs to the sequencer's thread.
+};
