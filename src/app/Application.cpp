@@ -59,8 +59,10 @@ Application::Application(Options given)
 }
 
 GameRun& Application::game() {
-    if (!run)
+    if (!run) {
         run = std::make_unique<GameRun>(options, options.seed + runs++, onFault);
+        setNetwork(hasNetwork);
+    }
     return *run;
 }
 
@@ -89,6 +91,12 @@ bool Application::frame() {
             current.renderer.drawFrame();
     }
     return !interrupted && !window.isCloseRequested() && !current.stage.isQuitRequested();
+}
+
+void Application::setNetwork(bool on) {
+    hasNetwork = on;
+    if (run && run->services.server)
+        run->services.server->setNetwork(on);
 }
 
 void Application::openSave() {

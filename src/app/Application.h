@@ -29,8 +29,11 @@ public:
 
     /// Takes in the window's events, then runs and shows one frame, unless paused. False once the player has quit.
     bool frame();
-    /// Whether frames follow each other without waiting, each counting as a sixtieth of a second.
-    bool isTimeSimulated() const { return options.headless; }
+    /// Whether frames follow each other without waiting, each counting as a sixtieth of a second. A server
+    /// and other players keep real time.
+    bool isTimeSimulated() const { return options.headless && !options.server; }
+    /// Off, it is as if the device had no network, in this run and the next.
+    void setNetwork(bool on);
 
 private:
     void openSave();
@@ -46,4 +49,5 @@ private:
     std::unique_ptr<GameRun> run;
     int runs = 0;
     bool wasMinimised = false;
+    bool hasNetwork = true;
 };

@@ -39,6 +39,8 @@ GameRun::~GameRun() {
 }
 
 void GameRun::frame(float seconds) {
+    if (services.server)
+        services.server->deliver();
     interface.dispatchInput();
     stage.frame(seconds);
     interface.layOut();

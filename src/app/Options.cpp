@@ -43,6 +43,8 @@ std::optional<Options> Options::parse(int argc, const char* const* argv) {
     options.seed = std::random_device()();
     std::string size = "1280x720";
     std::vector<std::string> assignments;
+    std::string server;
+    std::string certificates;
 
     CLI::App line("Hunt monsters, furnish a castle and duel your friends.", "brakkenholt");
     line.set_version_flag("--version", fmt::format("Brakkenholt {}", gameVersion()));
@@ -50,9 +52,16 @@ std::optional<Options> Options::parse(int argc, const char* const* argv) {
         ->type_name("DIR");
     line.add_option("--size", size, "The window's size in pixels (default: 1280x720)")->type_name("WxH");
     line.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
-    line.add_flag("--headless", options.headless, "Run without window or sound, on simulated time");
+    line.add_flag("--headless", options.headless,
+                  "Run without window or sound, on simulated time unless there is a server");
     line.add_option("--seed", options.seed, "Make chance repeatable")->type_name("N");
     line.add_option("--script", options.script, "Play a script, or standard input for -")->type_name("FILE");
+    auto* online = line.add_option("--server", server, "Play online, at http(s)://HOST:PORT")->type_name("URL");
+    line.add_option("--server-cert", certificates, "Trust this certificate for the server, not the system's")
+        ->type_name("FILE")
+        ->check(CLI::ExistingFile)
+        ->needs(online);
+    line.add_flag("--offline")->description("Play without a server")->excludes(online);
     line.add_flag("--check-content", options.checkContent, "Report every error in the content, and exit");
     line.add_option("--set", assignments, "Change a setting of content/settings.yaml")->type_name("KEY=VALUE");
     try {
@@ -65,6 +74,10 @@ std::optional<Options> Options::parse(int argc, const char* const* argv) {
     }
 
     options.size = PixelSize::parse(size);
+    if (*online) {
+        options.server = ServerAddress::parse(server);
+        options.server->trustedCertificates = certificates;
+    }
     std::ranges::transform(assignments, std::back_inserter(options.settings), parseAssignment);
     return options;
 }

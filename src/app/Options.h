@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/net/Url.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +24,7 @@ struct Options {
     bool checkContent = false;
     std::uint64_t seed = 0;
     std::string script;
+    std::optional<ServerAddress> server;
     std::vector<std::pair<std::string, std::string>> settings;
 
     /// None when it has answered --help or --version. Throws std::runtime_error for a bad option.

@@ -15,4 +15,7 @@ PlatformServices::PlatformServices(const Options& options)
       browser([headless = options.headless](const std::string& url) {
           if (!headless)
               DesktopNotifications::launchDetached({"xdg-open", url});
-      }) {}
+      }) {
+    if (options.server)
+        server.emplace(*options.server, options.dataDir);
+}

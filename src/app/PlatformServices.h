@@ -2,8 +2,10 @@
 
 #include "platform/Browser.h"
 #include "platform/DataFolder.h"
+#include "platform/client/ServerBackend.h"
 #include "platform/cloud/OfflineCloud.h"
 #include "platform/notifications/DesktopNotifications.h"
+#include "platform/online/OfflineBackend.h"
 
 struct Options;
 
@@ -12,6 +14,9 @@ struct PlatformServices {
     explicit PlatformServices(const Options& options);
 
     OfflineCloud cloud;
+    OfflineBackend offline;
+    /// When there is one, it is newer than the two above and so takes their place.
+    std::optional<ServerBackend> server;
     DataFolder dataFolder;
     DesktopNotifications notifications;
     Browser browser;

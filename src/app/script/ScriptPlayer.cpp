@@ -68,10 +68,8 @@ bool ScriptPlayer::play(const std::string& file) {
 void ScriptPlayer::perform(ScriptLine& line) {
     using Steps = std::map<std::string_view, void (ScriptPlayer::*)(ScriptLine&)>;
     static const Steps withoutTheGame = {
-        {"set", &ScriptPlayer::set},
-        {"store", &ScriptPlayer::store},
-        {"clock", &ScriptPlayer::clock},
-        {"quit", &ScriptPlayer::quit},
+        {"set", &ScriptPlayer::set},         {"store", &ScriptPlayer::store}, {"clock", &ScriptPlayer::clock},
+        {"network", &ScriptPlayer::network}, {"quit", &ScriptPlayer::quit},
     };
     static const Steps withTheGame = {
         {"tap", &ScriptPlayer::tap},       {"drag", &ScriptPlayer::drag},     {"pinch", &ScriptPlayer::pinch},
@@ -208,6 +206,13 @@ void ScriptPlayer::shot(ScriptLine& line) {
 
 void ScriptPlayer::clock(ScriptLine& line) {
     Calendar::current().advance(std::chrono::duration<double>(line.seconds()));
+}
+
+void ScriptPlayer::network(ScriptLine& line) {
+    const bool on = line.accept("on");
+    if (!on)
+        line.require("off");
+    application.setNetwork(on);
 }
 
 void ScriptPlayer::pause(ScriptLine&) {

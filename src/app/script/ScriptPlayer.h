@@ -42,6 +42,7 @@ private:
 
     // The world outside the game.
     void clock(ScriptLine& line);
+    void network(ScriptLine& line);
     void pause(ScriptLine& line);
     void resume(ScriptLine& line);
     void quit(ScriptLine& line);

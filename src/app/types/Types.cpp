@@ -14,6 +14,7 @@ void addAllTypes(ComponentTypes& types) {
     addProgressTypes(types);
     addUiKitTypes(types);
     addTileTypes(types);
+    addPlatformTypes(types);
     addUiTypes(types);
     addWorldTypes(types);
 }

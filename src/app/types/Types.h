@@ -16,5 +16,6 @@ void addShellTypes(ComponentTypes& types);
 void addProgressTypes(ComponentTypes& types);
 void addUiKitTypes(ComponentTypes& types);
 void addTileTypes(ComponentTypes& types);
+void addPlatformTypes(ComponentTypes& types);
 void addUiTypes(ComponentTypes& types);
 void addWorldTypes(ComponentTypes& types);
