@@ -1,0 +1,100 @@
+#include "app/Application.h"
+#include "bench/Timing.h"
+#include "core/Persistence/SecurePrefs.h"
+#include "engine/render/Painter.h"
+#include "tests/support/TemporaryFolder.h"
+#include "ui/Navigation/MenuManager.h"
+#include "world/Camera/MainCamera.h"
+#include "world/Maps/Maps.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+/// The real game at 1280x720, on its world map at night, when every lamp is lit.
+class Traveller {
+public:
+    Traveller() {
+        SecurePrefs::writeStored("Tutorial", "1");
+        SecurePrefs::writeStored("PrivacyView", "1");
+        SecurePrefs::writeStored("time", "20");
+        wait(3);
+        MenuManager::instance->goWorldMenu();
+        wait(2);
+        paint(update());
+    }
+
+    void wait(int seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame)
+            application.frame();
+    }
+
+    const Pass& update() {
+        application.frame();
+        application.game().renderer.build();
+        return application.game().renderer.batch();
+    }
+
+    /// Reading a pixel back waits until all is painted.
+    static void paint(const Pass& pass) {
+        Window::current().painter().paint(pass);
+        Window::current().painter().readScreen(1, 1);
+    }
+
+private:
+    Options options() const {
+        Options options;
+        options.dataDir = folder.path;
+        options.headless = true;
+        options.settings = {{"quickStart", "true"}};
+        return options;
+    }
+
+    const TemporaryFolder folder;
+    Application application{options()};
+};
+
+/// From nothing parsed or drawn to the first painted frame, without the transition. The goal is 200 ms.
+void openRegion(benchmark::State& state, const char* name) {
+    for (auto _ : state) {
+        Traveller traveller;
+        const double milliseconds = millisecondsOf([&] {
+            Maps::showMap(name);
+            MenuManager::instance->worldMenu->hide();
+            MenuManager::instance->mapMenu->show();
+            traveller.update();
+            traveller.paint(traveller.update());
+        });
+        state.SetIterationTime(milliseconds / 1000);
+    }
+}
+
+/// Circling, zoomed all the way out. The goals are 1 ms to update and batch, and 16 ms for the whole frame.
+void panOverRegion(benchmark::State& state, const char* name) {
+    Traveller traveller;
+    MenuManager::instance->goMapMenu(name);
+    traveller.wait(10);
+    MainCamera::scroll({0, -10});
+    std::vector<double> updating, whole;
+    for (auto _ : state) {
+        const float angle = updating.size() * 2 * radiansPerDegree;
+        MainCamera::drag(10.f * Vec2(std::cos(angle), std::sin(angle)));
+        const Pass* pass = nullptr;
+        updating.push_back(millisecondsOf([&] { pass = &traveller.update(); }));
+        whole.push_back(updating.back() + millisecondsOf([&] { traveller.paint(*pass); }));
+        state.counters["quads"] = pass->vertices.size() / 4;
+    }
+    state.counters["updateMs"] = medianOf(updating);
+    state.counters["wholeMs"] = medianOf(whole);
+}
+
+// Pinewood has the most trees, and AshIsland the most lamps.
+BENCHMARK_CAPTURE(openRegion, Pinewood, "Pinewood")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5);
+BENCHMARK_CAPTURE(panOverRegion, Pinewood, "Pinewood")->Unit(benchmark::kMillisecond)->Iterations(360);
+BENCHMARK_CAPTURE(panOverRegion, AshIsland, "AshIsland")->Unit(benchmark::kMillisecond)->Iterations(360);
+
+}  // namespace

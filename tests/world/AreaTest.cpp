@@ -1,0 +1,193 @@
+#include "core/Items/BaitValues.h"
+#include "core/Monsters/MonsterAttrs.h"
+#include "core/Progress/TimeSystem.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "online/Account/MultiplayerSocial.h"
+#include "tests/game/GameTest.h"
+#include "ui/Map/DayNightHud.h"
+#include "ui/Map/MapScreen.h"
+#include "ui/Navigation/MenuManager.h"
+#include "world/Camera/MainCamera.h"
+#include "world/Maps/BaitManager.h"
+#include "world/Maps/Container.h"
+#include "world/Maps/Map.h"
+#include "world/Maps/Maps.h"
+#include "world/Maps/MonsterJump.h"
+#include "world/Maps/MonsterMap.h"
+#include "world/Scenery/AmbientSounds.h"
+#include "world/Scenery/Clouds.h"
+#include "world/Scenery/Sway.h"
+#include "world/TileSystem/SimpleMapLayer.h"
+
+#include <set>
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+namespace {
+
+class AreaTest : public GameTest {
+protected:
+    static constexpr Cell sea{0, 0}, outside{-1, -1};
+
+    AreaTest() {
+        store("PrivacyView", "1");
+        store("itemsBaitRare.c=", "1");
+        loadGame();
+        wait(1);
+        open("Pinewood");
+    }
+
+    void open(const std::string& name) {
+        MenuManager::instance->goMapMenu(name);
+        wait(1.5f);
+    }
+
+    template <class T>
+    static std::vector<T*> onTheMap() {
+        return Maps::getMap()->node().findAllBelow<T>();
+    }
+
+    static float shareOfDraws(const std::string& name) {
+        constexpr int draws = 4000;
+        int hits = 0;
+        for (int draw = 0; draw < draws; ++draw)
+            hits += MonsterMap::selectMonster(outside.i, outside.j) == name;
+        return static_cast<float>(hits) / draws;
+    }
+};
+
+TEST_F(AreaTest, MonstersLiveByWaterAndHour) {
+    const auto natives = [](Cell cell) {
+        auto names = MonsterMap::getMonsters(cell.i, cell.j);
+        std::erase_if(names, [](const std::string& name) { return MonsterAttrs::get(name)->isLend(); });
+        return names;
+    };
+    EXPECT_THAT(natives(outside), ElementsAre("Conehog", "Nutsquire", "Zapstag", "Dawnhart"));
+    EXPECT_THAT(natives(sea), ElementsAre("Brollyhop", "Damlout"));
+    TimeSystem::setToNight();
+    EXPECT_THAT(natives(outside), ElementsAre("Conehog", "Snoozecap", "Zapstag", "Hootmoon"));
+    EXPECT_THAT(natives(sea), ElementsAre("Brollyhop"));
+
+    MonsterAttrs::instance->monsterRarityAttrs.front().prob = 0;
+    EXPECT_EQ(MonsterMap::selectMonster(sea.i, sea.j), "") << "a legend is never met for want of others";
+
+    open("Atlantis");
+    EXPECT_FALSE(Maps::getMap());
+    EXPECT_THAT(natives(sea), ElementsAre());
+}
+
+TEST_F(AreaTest, ABaitFavoursItsRarityUntilItRunsOutOnAnyScreen) {
+    EXPECT_NEAR(shareOfDraws("Zapstag"), 30.f / 240, 0.03f);
+    BaitManager::use("BaitRare");
+    EXPECT_NEAR(shareOfDraws("Zapstag"), 280.f / 490, 0.03f);
+
+    const std::pair<const char*, bool> usable[] = {
+        {"BaitMyth", false}, {"LuckPotion", true}, {"DayPotion", false}, {"NightPotion", true}, {"PineCot", false}};
+    for (const auto& [item, expected] : usable)
+        EXPECT_EQ(BaitManager::canUse(item), expected) << item;
+
+    MenuManager::instance->goShopMenu();
+    wait(1.5f);
+    calendar.advance(290s);
+    EXPECT_TRUE(BaitManager::inUse(BaitValues::baitGroup));
+    calendar.advance(10s);
+    EXPECT_TRUE(BaitManager::canUse("BaitMyth"));
+}
+
+TEST_F(AreaTest, EveryRegionSendsMonstersIntoViewOnLandAndInWater) {
+    for (const char* region :
+         {"Pinewood", "OrcShore", "MoralsMine", "FrostLand", "AshIsland", "CursedTower", "DragonShire"}) {
+        SCOPED_TRACE(region);
+        open(region);
+        std::set<bool> habitats;
+        for (int second = 0; second < 15; ++second) {
+            wait(1);
+            for (const MonsterJump* monster : onTheMap<MonsterJump>()) {
+                const auto& tile = monster->node().require<TileObject>();
+                const bool inWater = MonsterMap::f->waterMap->canPlace(tile.i, tile.j);
+                EXPECT_EQ(MonsterAttrs::get(monster->monsterName)->aquatic, inWater);
+                EXPECT_TRUE(MainCamera::insideCamera(tile.map->tileMap().tileToPoint(tile.i, tile.j)));
+                habitats.insert(inWater);
+            }
+        }
+        EXPECT_EQ(habitats.size(), 2u);
+        EXPECT_LE(onTheMap<MonsterJump>().size(), 4u) << "they leave again";
+    }
+    MenuManager::instance->goMainMenu();
+    wait(1.5f);
+    EXPECT_FALSE(stage().find<Map>(Search::All));
+    EXPECT_EQ(Camera::main()->view().centre(), Vec2(0));
+}
+
+TEST_F(AreaTest, ADueChestGoesToTheNextAreaAloneAndAVisitWastesIt) {
+    const auto chestsOnOpening = [&] {
+        open("Pinewood");
+        return onTheMap<Container>().size();
+    };
+    ContainerManager::c->spawnDelay = 10;
+    EXPECT_EQ(chestsOnOpening(), 0u);
+    wait(10);
+    EXPECT_EQ(chestsOnOpening(), 1u);
+    EXPECT_EQ(chestsOnOpening(), 0u);
+
+    wait(10);
+    MultiplayerSocial::instance->viewUser.emplace();
+    EXPECT_EQ(chestsOnOpening(), 0u);
+    MultiplayerSocial::instance->viewUser.reset();
+    EXPECT_EQ(chestsOnOpening(), 0u);
+}
+
+TEST_F(AreaTest, ADialogKeepsTheControlsAwayUntilItEnds) {
+    MapScreen::instance->selectBaits();
+    frames(1);
+    EXPECT_TRUE(MapScreen::instance->baitsView->isActive());
+    MapScreen::hideButtons();
+    frames(2);
+    EXPECT_FALSE(MapScreen::instance->baitsView->isActive() || MapScreen::instance->buttons->isActive());
+    MapScreen::showButtons();
+    frames(1);
+    EXPECT_TRUE(MapScreen::instance->buttons->isActive());
+}
+
+TEST_F(AreaTest, AfterAnHourCloudsHaveNotPiledUpAndTreesSwayAsGently) {
+    stage().time.scale = 60;
+    wait(60);
+    stage().time.scale = 1;
+    EXPECT_THAT(onTheMap<Cloud>().size(), testing::AllOf(testing::Gt(0u), testing::Lt(15u)));
+
+    const Wind& wind = *onTheMap<Wind>().front();
+    const float briskestStep = 1.5f * wind.intensity * 22.5f * wind.frequency * frameSeconds;
+    for (int frame = 0; frame < 300; ++frame) {
+        const float before = wind.node().rotation();
+        frames(1);
+        ASSERT_NEAR(wind.node().rotation(), before, briskestStep);
+    }
+}
+
+TEST_F(GameTest, ADailySoundPlaysOnceADay) {
+    load("- {name: Rooster, AudioSource: {sound: ambient/rooster}, SoundEvent: {time: 7}}");
+    auto& sound = at("Rooster").require<AudioSource>();
+    TimeSystem::t->speed = 6;
+    int crows = 0;
+    while (TimeSystem::getDay() < 2) {
+        frames(1);
+        crows += sound.isPlaying();
+        sound.stop();
+    }
+    EXPECT_EQ(crows, 2);
+}
+
+TEST(Clock, WindowsMayCrossMidnightAndHoursRunToTwelve) {
+    const std::pair<float, bool> lateWindow[] = {{23, true}, {3, true}, {22, false}, {4, false}, {12, false}};
+    for (const auto& [hour, isOpen] : lateWindow)
+        EXPECT_EQ(isBetweenHours(hour, 22, 4), isOpen) << hour;
+    EXPECT_FALSE(isBetweenHours(3, 5, 5));
+
+    const std::pair<float, const char*> hours[] = {{0, "12am"}, {0.25f, "6am"}, {0.5f, "12pm"}, {0.999f, "11pm"}};
+    for (const auto& [fraction, text] : hours)
+        EXPECT_EQ(twelveHourText(fraction), text);
+}
+
+}  // namespace
