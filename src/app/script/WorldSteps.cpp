@@ -14,6 +14,7 @@
 namespace {
 
 constexpr double searchSeconds = 60;
+constexpr float leastPan = 0.0001f;  ///< World units.
 
 /// Where a tap would reach the monster now and in the next few frames, if anywhere.
 std::optional<Vec2> tapPointOf(const MonsterJump& monster) {
@@ -43,18 +44,22 @@ void ScriptPlayer::hunt(ScriptLine&) {
 
 void ScriptPlayer::pan(ScriptLine& line) {
     const Target target(line);
+    const Node& camera = Camera::main()->node();
     // The arrow keys pan, because a drag might begin on a cabin and move that instead.
     const auto nudge = [&]() -> std::optional<std::string> {
         const Node* node = target.findAnywhere();
         if (!node)
             return target.name() + " is not on the map";
+        constexpr Vec2 nearEnough(0.3f, 0.15f);
         const Vec2 offCentre = Camera::main()->worldToViewport(node->worldPosition()) - 0.5f;
-        constexpr Vec2 nearEnough(0.35f, 0.2f);
-        if (std::abs(offCentre.x) > nearEnough.x)
+        const Vec2 before = camera.position();
+        const bool isFarAcross = std::abs(offCentre.x) > nearEnough.x, isFarUp = std::abs(offCentre.y) > nearEnough.y;
+        if (isFarAcross)
             hand.press(offCentre.x < 0 ? Key::Left : Key::Right);
-        else if (std::abs(offCentre.y) > nearEnough.y)
+        if (isFarUp)
             hand.press(offCentre.y < 0 ? Key::Down : Key::Up);
-        else
+        // It stands still when it is near enough, and at the edge of the map.
+        if (lengthOf(camera.position() - before) < leastPan)
             return std::nullopt;
         return target.name() + " does not come into view";
     };
