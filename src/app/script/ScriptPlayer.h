@@ -34,6 +34,10 @@ private:
     void hunt(ScriptLine& line);
     void pan(ScriptLine& line);
 
+    // Battles.
+    void hunt(ScriptLine& line);
+    void fight(ScriptLine& line);
+
     // Looking.
     void wait(ScriptLine& line);
     void expect(ScriptLine& line);

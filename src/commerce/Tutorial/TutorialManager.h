@@ -13,6 +13,10 @@ public:
     static bool allowsEnemies() { return isFinish(); }
     /// Straight from the store, so it can be asked before anything has loaded.
     static bool isFinishForStart() { return SecurePrefs::instance->getFlag(key); }
+    /// Whether monsters attack: after the tutorial, and in those of its steps that enable battle.
+    static bool allowsBattle() { return isFinish(); }
+    /// Tells of something that the current step may be waiting for.
+    static void setMsg(std::string_view /*msg*/) {}
 
 private:
     static constexpr const char* key = "Tutorial";

@@ -39,6 +39,7 @@ public:
 
     // At the current level: null, 0, false or empty while the spell is not learned.
     const SpellLevel* getLevel() const { return isLearned() ? &levels.at(level) : nullptr; }
+    EffectAttrs attrs() const;
     int getMana() const { return isLearned() ? getLevel()->mana : 0; }
     float getAccuracy() const { return attrs().accuracy; }
     int getMinTurns() const { return attrs().minTurns; }
@@ -84,7 +85,6 @@ public:
 private:
     int effectLevel() const { return isLearned() ? getLevel()->effectLevel : notLearned; }
     const SpellLevel& next() const { return levels.at(isMaxLevel() ? levels.size() - 1 : level + 1); }
-    EffectAttrs attrs() const;
     EffectAttrs nextAttrs() const;
     int dayDamage(int atEffectLevel) const;
     int nightDamage(int atEffectLevel) const;

@@ -1,5 +1,6 @@
 #include "core/Possessions/Spells.h"
 
+#include "battle/Hunting/MonsterCatchManager.h"
 #include "core/Progress/Player.h"
 #include "core/Progress/Stars.h"
 #include "core/Values/CatalogueChecks.h"
@@ -65,6 +66,8 @@ void Spells::onLoad(SecurePrefs& prefs) {
         spell.equiped = prefs.getFlag(keyOf(index, 'e')) && spell.isLearned();
         spell.slot = prefs.getInt(keyOf(index, 's'), 0, 0, std::ssize(slotLevels));
     });
+    if (MonsterCatchManager::instance)
+        MonsterCatchManager::instance->rechargeLearnedSpells();
 }
 
 void Spells::onCheck(ContentCheck& check) const {

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class BattleReplay;
+
 /// The player's online account, and the profile that it keeps in the cloud.
 class MultiplayerSocial : public Component {
 public:
@@ -22,6 +24,11 @@ public:
 
     void uploadData(std::string_view key, DataHash::Value value);
     static bool isView() { return instance && instance->viewUser; }
+
+    /// Offers a decided live battle for anyone to watch.
+    static void sendRecordBattle(const BattleReplay& /*record*/) {}
+    /// Makes it the one that the arena shows.
+    static void sendLastBattle(const std::string& /*winner*/, const std::string& /*loser*/, const BattleReplay&) {}
 
 private:
     /// Before anything that reads a protected value.

@@ -6,4 +6,5 @@
 struct PlayerInfo {
     std::string uid;
     std::string name;
+    int points = 0;  ///< Rank points.
 };

@@ -1,5 +1,6 @@
 #include "ui/Behaviours/Disable.h"
 
+#include "battle/Hunting/MonsterCatchManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/widgets/Canvas.h"
 
@@ -28,6 +29,10 @@ void Disable::deactiveCanvasSortingOrder() {
     auto& canvas = node().require<Canvas>();
     canvas.overrideSorting = false;
     canvas.sortingOrder = restingOrder;
+}
+
+void Disable::startBattleCount() {
+    MonsterCatchManager::instance->startBattleCount = true;
 }
 
 void Disable::DestroyThisGameobject() {

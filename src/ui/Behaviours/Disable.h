@@ -12,6 +12,8 @@ public:
     /// Lifts the node's canvas over the rest of the interface, until the next operation.
     void activeCanvasSortingOrder();
     void deactiveCanvasSortingOrder();
+    /// Lets the monster of a battle attack.
+    void startBattleCount();
     void DestroyThisGameobject();
 
 private:
@@ -19,7 +21,7 @@ private:
 };
 BOOST_DESCRIBE_STRUCT(Disable, (Component),
                       (destroyOnDisable, disable, disableThisAnimator, activeCanvasSortingOrder,
-                       deactiveCanvasSortingOrder, DestroyThisGameobject))
+                       deactiveCanvasSortingOrder, startBattleCount, DestroyThisGameobject))
 
 // Markers, which do nothing.
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Possessions/CastleAttrs.h"
 #include "engine/scene/Node.h"
 
 /// The castle that the player lives in.
@@ -9,4 +10,7 @@ public:
 
     Ref<Node> castle;   ///< Null until one is owned.
     bool bake = false;  ///< It is built and furnished.
+
+    /// The current castle's record in the catalogue; null while the player owns none.
+    static const CastleValues* currentValues() { return CastleAttrs::firstAvail(); }
 };

@@ -1,0 +1,78 @@
+#include "app/Application.h"
+#include "battle/Gauges/BattleValue.h"
+#include "battle/Hunting/MonsterCatchManager.h"
+#include "core/Possessions/Weapons.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+/// The whole game at 1280x720, in an endless battle against a boss, with three effects on each side.
+class BossBattle {
+public:
+    BossBattle() {
+        Settings::current().set("quickStart", "true");
+        for (int frame = 0; frame < 120; ++frame)
+            application.frame();
+        Weapons::instance->select(0);
+        MonsterCatchManager::startHunt("Gnarlking");
+        using enum EffectType;
+        for (const bool byPlayer : {true, false}) {
+            for (const EffectType type : {Fire, Poison, Defence}) {
+                BattleAction action;
+                action.isSelf = byPlayer;
+                action.effect = {.e = type, .poisonDamage = 1, .effectTime = 1e4f};
+                action.effectName = "effect_Fire";
+                MonsterCatchManager::doAction(action);
+            }
+        }
+        for (int frame = 0; frame < 240; ++frame)
+            update();
+    }
+
+    const Pass& update() {
+        MonsterCatchManager::instance->battleValue->value = 0;
+        MonsterCatchManager::instance->startAttack(true);
+        application.frame();
+        application.game().renderer.build();
+        return application.game().renderer.batch();
+    }
+
+private:
+    static Options headlessIn(const TemporaryFolder& folder) {
+        Options options;
+        options.dataDir = folder.path;
+        options.headless = true;
+        return options;
+    }
+
+    TemporaryFolder folder;
+    Application application{headlessIn(folder)};
+};
+
+/// The goal is 0.5 ms.
+void bossBattleUpdateAndBatch(benchmark::State& state) {
+    BossBattle battle;
+    for (auto _ : state)
+        battle.update();
+    const Pass& pass = battle.update();
+    state.counters["quads"] = pass.vertices.size() / 4;
+    state.counters["drawCalls"] = pass.batches.size();
+    if (!MonsterCatchManager::isRunning())
+        state.SkipWithError("the battle ended");
+}
+BENCHMARK(bossBattleUpdateAndBatch)->Iterations(3000)->Unit(benchmark::kMillisecond);
+
+/// The goal is 16.7 ms with software rendering. Reading a pixel back waits until all is painted.
+void bossBattleWholeFrame(benchmark::State& state) {
+    BossBattle battle;
+    Painter& painter = Window::current().painter();
+    for (auto _ : state) {
+        painter.paint(battle.update());
+        painter.readScreen(1, 1);
+    }
+}
+BENCHMARK(bossBattleWholeFrame)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
