@@ -37,15 +37,16 @@ BattleEntityInfo hero() {
 }
 
 BattleAction poisonBite() {
-    return {.isSelf = true,
-            .mp = 4,
-            .selfName = "A",
-            .damage = -10,
-            .type = HitKind::Critical,
-            .strokeAnim = StrokeAnimType::Bite,
-            .power = 2,
-            .effect = {.e = EffectType::Poison, .damage = 8, .poisonDamage = 3, .power = 0.5f, .turns = 3, .cooldown = 9},
-            .effectName = "fx"};
+    return {
+        .isSelf = true,
+        .mp = 4,
+        .selfName = "A",
+        .damage = -10,
+        .type = HitKind::Critical,
+        .strokeAnim = StrokeAnimType::Bite,
+        .power = 2,
+        .effect = {.e = EffectType::Poison, .damage = 8, .poisonDamage = 3, .power = 0.5f, .turns = 3, .cooldown = 9},
+        .effectName = "fx"};
 }
 
 std::string replayBytes(std::string_view version, std::string_view tail) {
@@ -86,10 +87,10 @@ TEST(BattleRecords, RefuseWhatIsCutShortOrOutOfRange) {
 
     const std::size_t hero = whole.find(heroBytes), action = whole.find(actionBytes);
     const std::tuple<const char*, std::size_t, const char*> faults[] = {
-        {"element", hero, "0a000000"},          {"bar speed", hero + 16, "0000c07f"},
-        {"count", action - 12, "ffffff7f"},     {"time", action - 8, "0000807f"},
-        {"hit kind", action + 12, "08000000"},  {"stroke", action + 16, "ffffffff"},
-        {"effect", action + 24, "18000000"},    {"damage over time", action + 32, "000080ff"},
+        {"element", hero, "0a000000"},         {"bar speed", hero + 16, "0000c07f"},
+        {"count", action - 12, "ffffff7f"},    {"time", action - 8, "0000807f"},
+        {"hit kind", action + 12, "08000000"}, {"stroke", action + 16, "ffffffff"},
+        {"effect", action + 24, "18000000"},   {"damage over time", action + 32, "000080ff"},
     };
     for (const auto& [what, offset, value] : faults)
         EXPECT_FALSE(BattleReplay::deserialize(std::string(whole).replace(offset, 4, bytes(value)))) << what;

@@ -21,7 +21,8 @@ Move blow(bool byPlayer, float damage, EffectSnapshot effect = {}) {
 }
 
 TEST(BattleRules, AHitIsNeverLessThanOne) {
-    for (const auto& [lead, damage] : {std::pair{0.2f, 1.f}, {0.5f, 1}, {0, -1}, {-0.5f, -1}, {0.6f, 0.6f}, {-7.3f, -7.3f}})
+    for (const auto& [lead, damage] :
+         {std::pair{0.2f, 1.f}, {0.5f, 1}, {0, -1}, {-0.5f, -1}, {0.6f, 0.6f}, {-7.3f, -7.3f}})
         EXPECT_EQ(attackDamage(lead), damage) << lead;
 }
 
@@ -38,25 +39,70 @@ TEST(BattleRules, ResolveAMove) {
         EffectType carried;
     } cases[] = {
         {"half rounds to even", blow(true, 6.5f), {.playerBar = high}, 6, Kind::Normal, None},
-        {"rounded, resisted, rounded", blow(true, 6.6f), {.effectResistance = 0.5f, .playerBar = high}, 4, Kind::Normal, None},
-        {"a lost round is not resisted", blow(true, -6), {.effectResistance = 0.5f, .playerBar = high}, -6, Kind::Normal, None},
+        {"rounded, resisted, rounded",
+         blow(true, 6.6f),
+         {.effectResistance = 0.5f, .playerBar = high},
+         4,
+         Kind::Normal,
+         None},
+        {"a lost round is not resisted",
+         blow(true, -6),
+         {.effectResistance = 0.5f, .playerBar = high},
+         -6,
+         Kind::Normal,
+         None},
         {"a critical rounds up", blow(true, 7), {.playerBar = top, .monsterBar = bottom}, 11, Kind::Critical, None},
         {"both bars must be in place", blow(true, 7), {.playerBar = top, .monsterBar = low}, 7, Kind::Normal, None},
-        {"a lens widens both windows", blow(true, 7), {.playerBar = high, .monsterBar = low, .ignoreBlock = 0.31f}, 11, Kind::Critical, None},
+        {"a lens widens both windows",
+         blow(true, 7),
+         {.playerBar = high, .monsterBar = low, .ignoreBlock = 0.31f},
+         11,
+         Kind::Critical,
+         None},
         {"luck needs an effect", blow(true, 7), {.playerBar = high, .criticalRoll = 0}, 7, Kind::Normal, None},
         {"a lucky spell", blow(true, 0, fire), {.criticalRoll = 0.09f}, 8, Kind::Critical, Fire},
-        {"a spell ignores the bars", blow(true, 0, fire), {.playerBar = top, .monsterBar = bottom}, 5, Kind::Normal, Fire},
-        {"a split hit on a weak spot", blow(true, 10, fire), {.plainResistance = 0.5f, .effectResistance = 1.5f, .isWeak = true, .criticalRoll = 0}, 13, Kind::SuperEffective, Fire},
-        {"a resisted spell", blow(true, 0, fire), {.effectResistance = 0.5f, .resists = true}, 2, Kind::LowEffect, Fire},
-        {"a venom too weak to take", blow(true, 10, venom), {.effectResistance = 0.5f, .playerBar = high}, 10, Kind::Immune, None},
+        {"a spell ignores the bars",
+         blow(true, 0, fire),
+         {.playerBar = top, .monsterBar = bottom},
+         5,
+         Kind::Normal,
+         Fire},
+        {"a split hit on a weak spot",
+         blow(true, 10, fire),
+         {.plainResistance = 0.5f, .effectResistance = 1.5f, .isWeak = true, .criticalRoll = 0},
+         13,
+         Kind::SuperEffective,
+         Fire},
+        {"a resisted spell",
+         blow(true, 0, fire),
+         {.effectResistance = 0.5f, .resists = true},
+         2,
+         Kind::LowEffect,
+         Fire},
+        {"a venom too weak to take",
+         blow(true, 10, venom),
+         {.effectResistance = 0.5f, .playerBar = high},
+         10,
+         Kind::Immune,
+         None},
         {"full immunity stops the blow too", blow(true, 10, fire), {.effectResistance = 0}, 0, Kind::Immune, None},
         {"absorbed", blow(true, 0, fire), {.effectResistance = -1.2f}, -6, Kind::Absorbed, Fire},
         {"one invert", blow(true, 7), {.playerBar = high, .inverts = 1}, -7, Kind::Normal, None},
         {"two cancel", blow(true, 7), {.playerBar = high, .inverts = 2}, 7, Kind::Normal, None},
-        {"a monster in its window", blow(false, 4), {.dmgFactor = 1.5f, .windowDamage = 2, .inverts = 1}, 12, Kind::Normal, None},
+        {"a monster in its window",
+         blow(false, 4),
+         {.dmgFactor = 1.5f, .windowDamage = 2, .inverts = 1},
+         12,
+         Kind::Normal,
+         None},
         {"just hits", blow(false, 4), {.extraAgility = -0.2f, .missRoll = 0.69f}, 4, Kind::Normal, None},
         {"just misses", blow(false, 4), {.extraAgility = -0.2f, .missRoll = 0.71f}, 4, Kind::Miss, None},
-        {"strength after the critical", blow(false, 5), {.strength = 0.5f, .magicPower = 9, .criticalRoll = 0}, 12, Kind::Critical, None},
+        {"strength after the critical",
+         blow(false, 5),
+         {.strength = 0.5f, .magicPower = 9, .criticalRoll = 0},
+         12,
+         Kind::Critical,
+         None},
         {"magic power", blow(false, 0, fire), {.strength = 9, .magicPower = 0.5f}, 8, Kind::Normal, Fire},
         {"a cure is a share", blow(false, 0, cure), {.meter = 50, .monsterHp = 100}, 20, Kind::Normal, Cure},
         {"up to the middle", blow(false, 0, cure), {.meter = 7.4f, .monsterHp = 100}, 7, Kind::Normal, Cure},
@@ -64,15 +110,18 @@ TEST(BattleRules, ResolveAMove) {
     };
     for (const auto& each : cases) {
         const BattleAction action = resolveAction(each.move, each.now);
-        EXPECT_EQ(std::tuple(action.damage, action.type, action.effect.e), std::tuple(each.damage, each.kind, each.carried))
+        EXPECT_EQ(std::tuple(action.damage, action.type, action.effect.e),
+                  std::tuple(each.damage, each.kind, each.carried))
             << each.what;
     }
 }
 
 TEST(BattleRules, ResistancesAddUpInsideTheirWindows) {
-    const std::vector<SkillResistance> hide{{Fire, 0.5f}, {All, 0.25f}, {Ice, 1, {-0.2f, 0.5f}}, {Dark, 0.75f}, {Water, -0.75f}};
+    const std::vector<SkillResistance> hide{
+        {Fire, 0.5f}, {All, 0.25f}, {Ice, 1, {-0.2f, 0.5f}}, {Dark, 0.75f}, {Water, -0.75f}};
     const std::tuple<EffectType, float, float> cases[] = {
-        {Fire, 0, 0.25f}, {None, 0, 0.75f}, {Ice, 0, -1.25f}, {Ice, 0.5f, 0.75f}, {Ice, -0.2f, 0.75f}, {Dark, 0, 0}, {Water, 0, 1.5f},
+        {Fire, 0, 0.25f},    {None, 0, 0.75f}, {Ice, 0, -1.25f}, {Ice, 0.5f, 0.75f},
+        {Ice, -0.2f, 0.75f}, {Dark, 0, 0},     {Water, 0, 1.5f},
     };
     for (const auto& [effect, meter, resistance] : cases)
         EXPECT_EQ(resistanceTo(effect, hide, meter), resistance) << int(effect) << " at " << meter;
@@ -101,7 +150,8 @@ ComboList combo(MonsterSkill opening) {
 }
 
 TEST(BattleRules, AMonsterChooses) {
-    const MonsterChoice attack, first{MonsterChoice::Skill, 0}, second{MonsterChoice::Skill, 1}, chain{MonsterChoice::Combo, 0};
+    const MonsterChoice attack, first{MonsterChoice::Skill, 0}, second{MonsterChoice::Skill, 1},
+        chain{MonsterChoice::Combo, 0};
     const struct {
         const char* what;
         std::vector<MonsterSkill> skills;

@@ -21,7 +21,7 @@ bool isTimeToStrike(const MonsterCatchManager& battle) {
 
 }  // namespace
 
-void ScriptPlayer::hunt(ScriptLine& line) {
+void ScriptPlayer::huntByName(ScriptLine& line) {
     const std::string name = line.word("a monster's name").text;
     if (!MonsterCatchManager::instance || !MonsterCatchManager::startHunt(name))
         throw std::runtime_error("the hunt did not start: it needs the game's scene, a weapon and a known monster");

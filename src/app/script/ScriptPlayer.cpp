@@ -77,8 +77,7 @@ void ScriptPlayer::perform(ScriptLine& line) {
         {"key", &ScriptPlayer::key},       {"monkey", &ScriptPlayer::monkey}, {"wait", &ScriptPlayer::wait},
         {"expect", &ScriptPlayer::expect}, {"tree", &ScriptPlayer::tree},     {"shot", &ScriptPlayer::shot},
         {"pause", &ScriptPlayer::pause},   {"resume", &ScriptPlayer::resume}, {"restart", &ScriptPlayer::restart},
-        {"hunt", &ScriptPlayer::hunt}, {"fight", &ScriptPlayer::fight},
-        {"hunt", &ScriptPlayer::hunt},     {"pan", &ScriptPlayer::pan},
+        {"fight", &ScriptPlayer::fight},   {"hunt", &ScriptPlayer::hunt},     {"pan", &ScriptPlayer::pan},
     };
 
     const std::string name = line.word("a step").text;

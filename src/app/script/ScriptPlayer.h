@@ -35,7 +35,7 @@ private:
     void pan(ScriptLine& line);
 
     // Battles.
-    void hunt(ScriptLine& line);
+    void huntByName(ScriptLine& line);
     void fight(ScriptLine& line);
 
     // Looking.

@@ -30,7 +30,9 @@ std::optional<Vec2> tapPointOf(const MonsterJump& monster) {
 
 }  // namespace
 
-void ScriptPlayer::hunt(ScriptLine&) {
+void ScriptPlayer::hunt(ScriptLine& line) {
+    if (!line.atEnd())
+        return huntByName(line);
     std::optional<Vec2> point;
     const auto sight = [&]() -> std::optional<std::string> {
         for (const MonsterJump* monster : stage().findAll<MonsterJump>())

@@ -82,8 +82,8 @@ void SpellSlotView::UpdateCooldownBar() {
     for (Node* bar : buttonBarCooldown) {
         bar->setActive(isCharging);
         if (isCharging)
-            bar->setSize(
-                {fullBarWidth * (1 - clamp01(m_referenceSpell->currentChargeTime / level.timeToCharge)), bar->size().y});
+            bar->setSize({fullBarWidth * (1 - clamp01(m_referenceSpell->currentChargeTime / level.timeToCharge)),
+                          bar->size().y});
     }
 }
 

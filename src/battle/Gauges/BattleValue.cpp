@@ -79,7 +79,8 @@ void BattleValue::onFrame() {
             showNumber();
     }
     steps.run([&] {
-        placeMarker(eased(valueView->position().x, node().rect().width() * getValueNormalized() * 0.5f, valueMoveSmooth));
+        placeMarker(
+            eased(valueView->position().x, node().rect().width() * getValueNormalized() * 0.5f, valueMoveSmooth));
     });
 }
 

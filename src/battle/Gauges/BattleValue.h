@@ -54,9 +54,9 @@ private:
     float pullForce = 0;
     bool end = false;
     bool stoped = false;
-    float lastValue = 0;          ///< As the number shows it.
-    float lastValuePosition = 0;  ///< At the last move.
-    int tmpArrowReset = 0;        ///< Moves in a row that changed nothing.
+    float lastValue = 0;              ///< As the number shows it.
+    float lastValuePosition = 0;      ///< At the last move.
+    int tmpArrowReset = 0;            ///< Moves in a row that changed nothing.
     std::pair<int, int> shownArrows;  ///< To the left and to the right.
     FixedSteps steps;
 };

@@ -64,7 +64,8 @@ Move MonsterCatchManager::weaponMove() const {
         .byPlayer = true,
         .selfName = Player::getName(),
         .strokeAnim = weapon.strokeAnim,
-        .effect = EffectTypesAttrs::instance->getSnapshot(bringsEffect ? skill.effect : EffectType::None, skill.custom, 1),
+        .effect =
+            EffectTypesAttrs::instance->getSnapshot(bringsEffect ? skill.effect : EffectType::None, skill.custom, 1),
         .effectName = skill.name,
         .damage = attackDamage(lead),
         .criticalChance = playerSkillCriticalChance,

@@ -17,8 +17,8 @@
 #include "online/Account/MultiplayerSocial.h"
 #include "online/Battle/MultiplayerBattleManager.h"
 #include "ui/Localisation/TextLang.h"
-#include "ui/Sound/ScreenState.h"
 #include "ui/PopUps/MsgGoManager.h"
+#include "ui/Sound/ScreenState.h"
 #include "world/Castles/Castles.h"
 #include "world/Maps/BaitManager.h"
 

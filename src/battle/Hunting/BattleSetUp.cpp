@@ -1,11 +1,11 @@
+#include "battle/Buttons/BattlePowerups.h"
+#include "battle/Buttons/BattleSkillView.h"
 #include "battle/Gauges/BattleValue.h"
 #include "battle/Hunting/BattleEntity.h"
 #include "battle/Hunting/MonsterCatchManager.h"
 #include "battle/Rules/MeterRules.h"
 #include "battle/Views/BattleBackdrop.h"
 #include "battle/Views/BattleLabels.h"
-#include "battle/Buttons/BattlePowerups.h"
-#include "battle/Buttons/BattleSkillView.h"
 #include "core/Missions/NPCS.h"
 #include "core/Monsters/MonsterValues.h"
 #include "core/Possessions/Weapons.h"
@@ -13,8 +13,8 @@
 #include "engine/scene/Stage.h"
 #include "ui/Localisation/TextLang.h"
 #include "ui/Map/MapScreen.h"
-#include "ui/Sound/ScreenState.h"
 #include "ui/PopUps/MsgManager.h"
+#include "ui/Sound/ScreenState.h"
 #include "ui/Weapons/WeaponView.h"
 
 namespace {

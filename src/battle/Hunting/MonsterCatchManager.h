@@ -268,5 +268,5 @@ BOOST_DESCRIBE_STRUCT(MonsterCatchManager, (Component),
                        endIntervalDuration, turnCountTime, windUpTime, levelUpDamageSettings, screen, anim, backdrop,
                        player, monster, playerAnimator, enemyAnimator, battleValue, barTransform, dangerZoneObjects,
                        playerChips, enemyChips, attackButtons, weaponView, weaponSkillView, powerups, atkAreaAnimator,
-                       spellAreaAnimator, log, rate, wave, replayView, valueChangeAnim, addPos, win, loose,
-                       record, winText, potionSound, lendMusic, startAttack, showActions, hideActions))
+                       spellAreaAnimator, log, rate, wave, replayView, valueChangeAnim, addPos, win, loose, record,
+                       winText, potionSound, lendMusic, startAttack, showActions, hideActions))

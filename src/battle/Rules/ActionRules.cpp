@@ -69,8 +69,7 @@ int cureAmount(float power, const Circumstances& now) {
 }
 
 int amplified(const BattleAction& action, const Circumstances& now) {
-    const int damage =
-        action.type == HitKind::Critical ? ceilToInt(action.damage * now.criticalFactor) : action.damage;
+    const int damage = action.type == HitKind::Critical ? ceilToInt(action.damage * now.criticalFactor) : action.damage;
     if (action.isSelf || damage == 0)
         return now.inverts % 2 == 0 ? damage : -damage;
     const float bonus = action.hasEffect() ? now.magicPower : now.strength;

@@ -61,6 +61,7 @@ struct Circumstances {
 
 /// The player's hit from the weighted difference of the two bars: never less than 1 in size.
 float attackDamage(float lead);
-/// The effect that the action carries, unless the opponent is wholly immune: a weapon's is dropped when it does nothing.
+/// The effect that the action carries, unless the opponent is wholly immune: a weapon's is dropped when it does
+/// nothing.
 EffectType carriedEffect(const Move& move, float effectResistance);
 BattleAction resolveAction(const Move& move, const Circumstances& now);

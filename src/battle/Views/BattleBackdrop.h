@@ -14,8 +14,8 @@ class BattleBackdrop : public Component {
 public:
     std::map<MonsterSection, SpriteRef> regions;
     std::map<MonsterSection, SpriteRef> dungeons;  ///< By the region that each lies under.
-    std::map<Element, SpriteRef> legends;  ///< Legends roam, and bring their element's scenery with them.
-    SpriteRef arena;  ///< Of duels and waves.
+    std::map<Element, SpriteRef> legends;          ///< Legends roam, and bring their element's scenery with them.
+    SpriteRef arena;                               ///< Of duels and waves.
     Color nightColor;                              ///< Tints whatever is in the open air.
 
     void show(const MonsterValues* monster);

@@ -14,8 +14,9 @@ namespace {
 std::string logLine(const std::string& entityName, const std::string& powerName, HitKind t, int d) {
     if (t == HitKind::Fatal)
         return TextLang::get("fatal_attack");
-    const std::string deed = powerName.empty() ? TextLang::get(t == HitKind::Miss ? "attack_fail" : "attacked")
-                                               : TextLang::get(t == HitKind::Miss ? "effect_fail" : "used") + ' ' + powerName;
+    const std::string deed = powerName.empty()
+                                 ? TextLang::get(t == HitKind::Miss ? "attack_fail" : "attacked")
+                                 : TextLang::get(t == HitKind::Miss ? "effect_fail" : "used") + ' ' + powerName;
     if (t == HitKind::Miss)
         return entityName + ' ' + deed;
     return entityName + ' ' + deed + ' ' + (d > 0 ? std::to_string(d) : "");

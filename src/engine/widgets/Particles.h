@@ -30,4 +30,5 @@ private:
     double startTime = 0;
     std::uint64_t seed = 0;
 };
-BOOST_DESCRIBE_STRUCT(Particles, (Graphic), (sprite, count, life, loop, scale, distance, angle, fall, spin, aims, tints))
+BOOST_DESCRIBE_STRUCT(Particles, (Graphic),
+                      (sprite, count, life, loop, scale, distance, angle, fall, spin, aims, tints))

@@ -33,7 +33,8 @@ void WeaponView::showRange(Text* label, int min, int max, int otherMin, int othe
 
 void WeaponView::showEffect(const WeaponSkill& skill, Image* icon, Text* power) {
     if (icon) {
-        icon->sprite = skill.effect == EffectType::None ? nullptr : EffectTypesAttrs::instance->get(skill.effect).sprite;
+        icon->sprite =
+            skill.effect == EffectType::None ? nullptr : EffectTypesAttrs::instance->get(skill.effect).sprite;
         icon->setEnabled(bool(icon->sprite));
     }
     if (power) {

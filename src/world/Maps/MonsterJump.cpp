@@ -16,8 +16,8 @@ void MonsterJump::become(const MonsterValues& monster) {
 }
 
 void MonsterJump::OnClick() {
-    MonsterCatchManager::startHunt(monsterName);
-    takeOffTheMap(node());
+    if (MonsterCatchManager::startHunt(monsterName))
+        takeOffTheMap(node());
 }
 
 void MonsterJump::onFrame() {
