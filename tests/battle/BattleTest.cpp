@@ -70,19 +70,19 @@ protected:
         wait(2.1f);
     }
 
-    /// Strikes at every good lead and casts whenever it can; gives the seconds until the decision.
-    float fight() {
+    /// Strikes at every good lead and casts whenever it can. It gives up on a stalemate, and stands still.
+    void fight() {
         const double start = stage().time.unscaledNow;
         const BattleBar &own = *battle().player->battleBar, &other = *battle().monster->battleBar;
         for (; Battle::isRunning() && stage().time.unscaledNow < start + 600; frames(1)) {
+            if (stage().time.unscaledNow > start + 60)
+                continue;
             if (!own.isStopped() && own.value - other.value > 0.3f * (own.maxValue - other.minValue))
                 battle().startAttack(true);
             if (!Spells::instance->get("Fire").isUsed)
                 Battle::useSpell("Fire");
         }
-        const float seconds = stage().time.unscaledNow - start;
         wait(2.1f);
-        return seconds;
     }
 
     std::vector<int> exits;
