@@ -11,6 +11,7 @@ void addAllTypes(ComponentTypes& types) {
     addMapTypes(types);
     addOnlineTypes(types);
     addShellTypes(types);
+    addShopTypes(types);
     addProgressTypes(types);
     addUiKitTypes(types);
     addTileTypes(types);

@@ -13,6 +13,7 @@ void addCoreTypes(ComponentTypes& types);
 void addMapTypes(ComponentTypes& types);
 void addOnlineTypes(ComponentTypes& types);
 void addShellTypes(ComponentTypes& types);
+void addShopTypes(ComponentTypes& types);
 void addProgressTypes(ComponentTypes& types);
 void addUiKitTypes(ComponentTypes& types);
 void addTileTypes(ComponentTypes& types);

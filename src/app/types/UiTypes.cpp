@@ -3,7 +3,6 @@
 #include "engine/content/Fields.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "ui/Item/CastleItem.h"
 #include "ui/Item/WeaponItem.h"
 #include "ui/Loading/LoadingScene.h"
 #include "ui/Localisation/LanguageController.h"
@@ -14,6 +13,6 @@ void addUiTypes(ComponentTypes& types) {
     addTypes<LanguageController>(types);
     addTypes<TextLangUI, ImageLang, Test>(types);
     addTypes<LoadingScene, StartGame>(types);
-    addTypes<WeaponItem, CastleItem>(types);
+    addTypes<WeaponItem>(types);
     addTypes<MonsterScreen>(types);
 }

@@ -67,16 +67,19 @@ void StarsView::Build(int totalStars) {
     numberText->text = fmt::format("{} xp", totalStars);
 }
 
+bool requireRoomFor(const ItemValues& item) {
+    if (item.canAdd(1))
+        return true;
+    if (item.rankLimit.empty())
+        Sounds::PlayBuySellFailed();
+    else
+        MsgManager::show(TextLang::get("item_limit_reached"));
+    return false;
+}
+
 bool buyCatalogueItem(ItemValues& item) {
-    if (!requireRank(item.getMinRank()))
+    if (!requireRank(item.getMinRank()) || !requireRoomFor(item))
         return false;
-    if (!item.canAdd(1)) {
-        if (item.rankLimit.empty())
-            Sounds::PlayBuySellFailed();
-        else
-            MsgManager::show(TextLang::get("item_limit_reached"));
-        return false;
-    }
     if (!MoneyView::buy(item.moneyType, item.getValue(), item.getOff(), item.name))
         return false;
     item.add(1, true);

@@ -38,6 +38,9 @@ public:
 };
 BOOST_DESCRIBE_STRUCT(StarsView, (Component), (numberText))
 
+/// Whether the player can hold one more. If not, a message or a sound says so.
+bool requireRoomFor(const ItemValues& item);
+
 /// Buys one of an item, a bait or a power-up, if rank, limit and purse allow. The player hears of a refusal, which
 /// changes nothing.
 bool buyCatalogueItem(ItemValues& item);
