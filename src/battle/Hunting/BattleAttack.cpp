@@ -31,7 +31,7 @@ void MonsterCatchManager::showActions() {
     if (info.replay)
         return;
     attackButtons->show();
-    powerups->node().setActive(!isLive());
+    powerups->node().setActive(!MultiplayerBattleManager::isActive());
 }
 
 void MonsterCatchManager::hideActions() {
@@ -89,7 +89,7 @@ void MonsterCatchManager::action(const Move& move) {
         wakeSleeper(move.byPlayer ? Side::Monster : Side::Player);
     BattleAction resolved = resolveAction(move, circumstancesOf(move));
     actions.push_back(resolved);
-    if (isLive()) {
+    if (MultiplayerBattleManager::isActive()) {
         resolved.isSelf = !resolved.isSelf;
         MultiplayerBattleManager::instance->sendActionData(resolved);
     }

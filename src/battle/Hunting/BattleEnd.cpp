@@ -111,7 +111,7 @@ void MonsterCatchManager::finish() {
     stage().time.scale = 1;
     const bool decided = battleValue->isAtEnd();
     if (!info.replay) {
-        if (decided && isLive())
+        if (decided && MultiplayerBattleManager::isActive())
             shareRecord();
         if (decided && !info.noReward && monsterEntry)
             grantRewards();

@@ -42,6 +42,7 @@ void BattleEntity::build(const BattleEntityInfo& own, const BattleEntityInfo& op
     barSpeedFactor = speedFactor;
     effects.clear();
 
+    figure().set("Won", false);
     showBars(true);
     battleBar->start(own.minBlock, own.maxBlock, opposing.maxBlock, speedFactor);
     slashAnim->start();
@@ -94,7 +95,10 @@ void BattleEntity::end(bool won) {
     battleBar->node().hide();
     while (!effects.empty())
         erase(0);
-    figure().restart(won ? "Win" : "Lose");
+    // The winner finishes the last blow before it celebrates.
+    figure().set("Won", won);
+    if (!won)
+        figure().restart("Lose");
 }
 
 Animator& BattleEntity::figure() const {

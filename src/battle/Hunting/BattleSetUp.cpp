@@ -11,6 +11,7 @@
 #include "core/Possessions/Weapons.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Stage.h"
+#include "online/Battle/MultiplayerBattleManager.h"
 #include "ui/Localisation/TextLang.h"
 #include "ui/Map/MapScreen.h"
 #include "ui/PopUps/MsgManager.h"
@@ -147,7 +148,7 @@ void MonsterCatchManager::showControls() {
         showWeaponRange();
     }
     attackButtons->setActive(!info.replay);
-    powerups->node().setActive(!info.replay && !isLive());
+    powerups->node().setActive(!info.replay && !MultiplayerBattleManager::isActive());
     powerups->build();
     log->node().hide();
     replayView->setActive(info.replay.has_value());

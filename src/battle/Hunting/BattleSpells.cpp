@@ -11,6 +11,7 @@
 #include "core/Services/Analytics.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Stage.h"
+#include "online/Battle/MultiplayerBattleManager.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ bool MonsterCatchManager::canUsePowerup(std::string_view name) {
 
 bool MonsterCatchManager::usePowerup(std::string_view name) {
     PowerupValues* values = Powerups::instance->get(name);
-    if (!values || !instance->takesOrders() || isLive())
+    if (!values || !instance->takesOrders() || MultiplayerBattleManager::isActive())
         return false;
     instance->powerup[PowerupType{values->type}] = {values, stage().time.unscaledNow};
     instance->applyPowerup(*values);

@@ -7,7 +7,6 @@
 #include "core/Progress/Stars.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Stage.h"
-#include "online/Battle/MultiplayerBattleManager.h"
 #include "support/Log.h"
 #include "ui/Map/MapScreen.h"
 
@@ -92,10 +91,6 @@ bool MonsterCatchManager::isAnimating() const {
 
 BattleEntity& MonsterCatchManager::entity(Side side) const {
     return side == Side::Player ? *player : *monster;
-}
-
-bool MonsterCatchManager::isLive() {
-    return MultiplayerBattleManager::instance && MultiplayerBattleManager::instance->active;
 }
 
 void MonsterCatchManager::resumeWorld() {

@@ -176,7 +176,6 @@ private:
     bool isAnimating() const;
     bool takesOrders() const { return !end && !info.replay; }
     BattleEntity& entity(Side side) const;
-    static bool isLive();
     static void resumeWorld();
 
     // BattleSetUp.cpp

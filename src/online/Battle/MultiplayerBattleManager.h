@@ -15,6 +15,7 @@ public:
     int battleMode = challenger;
     std::vector<BattleAction> outbox;  ///< The player's moves, as the opponent will see them.
 
+    static bool isActive() { return instance && instance->active; }
     void sendActionData(const BattleAction& action) { outbox.push_back(action); }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Button.h"
 #include "online/Account/MultiplayerSocial.h"
+#include "online/Battle/MultiplayerBattleManager.h"
 #include "online/GameServices/SocialController.h"
 #include "world/Maps/Maps.h"
 
@@ -42,7 +43,7 @@ void PlatformShowHide::onStart() {
 }
 
 void ShowHideMultiplayer::apply() const {
-    const bool together = social && MultiplayerSocial::isView();
+    const bool together = (social && MultiplayerSocial::isView()) || (battle && MultiplayerBattleManager::isActive());
     setAllActive(normal, !together);
     setAllActive(multiplayer, together);
 }
