@@ -6,6 +6,7 @@ void addAllTypes(ComponentTypes& types) {
     addEngineTypes(types);
     addBattleTypes(types);
     addCatalogueTypes(types);
+    addCollectionTypes(types);
     addCommerceTypes(types);
     addCoreTypes(types);
     addMapTypes(types);

@@ -4,6 +4,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "ui/Item/WeaponItem.h"
+#include "ui/Item/CastleItem.h"
 #include "ui/Loading/LoadingScene.h"
 #include "ui/Localisation/LanguageController.h"
 #include "ui/Localisation/TextLangUI.h"
@@ -14,5 +15,6 @@ void addUiTypes(ComponentTypes& types) {
     addTypes<TextLangUI, ImageLang, Test>(types);
     addTypes<LoadingScene, StartGame>(types);
     addTypes<WeaponItem>(types);
+    addTypes<CastleItem>(types);
     addTypes<MonsterScreen>(types);
 }

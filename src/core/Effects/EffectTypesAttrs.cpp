@@ -143,7 +143,7 @@ std::string EffectTypesAttrs::powerToString(EffectType e, int level, int power) 
     switch (getPowerType(e)) {
     case PowerType::Damage: return whole(getGenericDamage(e, level) * power);
     case PowerType::Defence: return percent(getGenericDefence(e, level) * power);
-    case PowerType::Cure: return whole(getCure(e, level) * power);
+    case PowerType::Cure: return percent(getCure(e, level) * power);
     case PowerType::Agility: return percent(getAgility(e, level) * power);
     case PowerType::ExtraDamage: return percent(getExtraDamage(e, level) * power);
     default: return "";

@@ -18,6 +18,7 @@ public:
 
     void set();
     void reset();
+    void setGrey(bool grey) { grey ? set() : reset(); }
 
 private:
     struct Backup {

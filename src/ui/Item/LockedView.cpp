@@ -53,7 +53,7 @@ void LockedView::draw() {
         return;
     const bool locked = Stars::instance->rank < rank;
     if (auto* group = node().findBelow<BlackWhiteGroup>(Search::All))
-        locked ? group->set() : group->reset();
+        group->setGrey(locked);
     setActiveIfSet(view, locked);
     setActiveIfSet(hide, !locked);
     setActiveIfSet(Unlock, !locked && !notify);
