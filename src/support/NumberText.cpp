@@ -35,3 +35,9 @@ std::string formatGrouped(std::int64_t value) {
         text.insert(place, 1, ',');
     return text;
 }
+
+std::string formatPercent(float share) {
+    // As a float, 0.3 times 100 lies just above 30.
+    constexpr float slack = 0.001f;
+    return std::to_string(std::lround(std::ceil(share * 100 - slack))) + "%";
+}

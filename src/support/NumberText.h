@@ -13,3 +13,6 @@ std::string formatTrimmed(double value, int maxDecimals);
 std::string formatPlain(float value);
 /// With commas between the thousands: "1,234,567".
 std::string formatGrouped(std::int64_t value);
+
+/// Rounded up: 0.851 gives "86%".
+std::string formatPercent(float share);

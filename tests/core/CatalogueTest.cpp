@@ -68,6 +68,7 @@ TEST_F(CatalogueTest, DamageGrowsByLevelAndOnlyASkillBorrowsTheTypesCooldown) {
     EXPECT_EQ(effects.getSnapshot(EffectType::Fire, EffectAttrs(), 1).cooldown, 7);
     EXPECT_EQ(effects.powerToString(EffectType::Fire, 2, 1), "23");
     EXPECT_EQ(effects.powerToString(EffectType::Agility, {.power = 0.251f}, 1, false), "26%");
+    EXPECT_EQ(effects.powerToString(EffectType::Defence, {.power = 0.3f}, 1, false), "30%");
     EXPECT_EQ(effects.isPowerGoodOrBad(EffectType::Fire, 0), 1);
 }
 

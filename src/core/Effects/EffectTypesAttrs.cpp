@@ -39,10 +39,6 @@ std::string whole(float amount) {
     return std::to_string(ceilToInt(amount));
 }
 
-std::string percent(float share) {
-    return whole(share * 100) + "%";
-}
-
 }  // namespace
 
 const Effect* EffectTypesAttrs::find(EffectType e) const {
@@ -135,17 +131,17 @@ std::string EffectTypesAttrs::powerToString(EffectType e, const EffectAttrs& eff
         return formatPlain(std::ceil(effect.getDamage() * power) + (poison ? effect.poisonDamage : 0));
     case PowerType::Block: return std::to_string(roundHalfEven(effect.power));
     case PowerType::Invert: return "0";
-    default: return percent(effect.power * power);
+    default: return formatPercent(effect.power * power);
     }
 }
 
 std::string EffectTypesAttrs::powerToString(EffectType e, int level, int power) const {
     switch (getPowerType(e)) {
     case PowerType::Damage: return whole(getGenericDamage(e, level) * power);
-    case PowerType::Defence: return percent(getGenericDefence(e, level) * power);
-    case PowerType::Cure: return percent(getCure(e, level) * power);
-    case PowerType::Agility: return percent(getAgility(e, level) * power);
-    case PowerType::ExtraDamage: return percent(getExtraDamage(e, level) * power);
+    case PowerType::Defence: return formatPercent(getGenericDefence(e, level) * power);
+    case PowerType::Cure: return formatPercent(getCure(e, level) * power);
+    case PowerType::Agility: return formatPercent(getAgility(e, level) * power);
+    case PowerType::ExtraDamage: return formatPercent(getExtraDamage(e, level) * power);
     default: return "";
     }
 }

@@ -35,4 +35,5 @@ private:
     Ref<Weapon> referenceWeapon;
 };
 BOOST_DESCRIBE_STRUCT(WeaponItem, (BaseItem),
-                      (weaponView, moneyView, availableView, buyButton, equipButton, equippedView, buy, equip, showInfo))
+                      (weaponView, moneyView, availableView, buyButton, equipButton, equippedView, buy, equip,
+                       showInfo))

@@ -133,7 +133,9 @@ void MonsterInfoScreen::listAttacks() const {
 
 void MonsterInfoScreen::listResistances() const {
     const auto listFor = [&](Resilience resilience) -> Node& {
-        return resilience == Resilience::Weak ? *weakView : resilience == Resilience::Strong ? *strongView : *immuneView;
+        return resilience == Resilience::Weak     ? *weakView
+               : resilience == Resilience::Strong ? *strongView
+                                                  : *immuneView;
     };
     for (const Node* list : {weakView.get(), strongView.get(), immuneView.get()})
         removeLines(*list);

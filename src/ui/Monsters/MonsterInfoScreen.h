@@ -33,7 +33,7 @@ public:
 
     Ref<Node> screen;
     Ref<Image> image;
-    Ref<Image> backdrop;                    ///< Shows where the monster lives.
+    Ref<Image> backdrop;                      ///< Shows where the monster lives.
     std::vector<SpriteRef> sectionBackdrops;  ///< By MonsterSection.
     Ref<Text> nameText;
     Ref<Text> kindText;  ///< Its rarity and element.

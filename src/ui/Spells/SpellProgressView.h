@@ -4,6 +4,7 @@
 #include "support/Color.h"
 
 #include <boost/describe.hpp>
+
 #include <optional>
 
 class Node;

@@ -5,17 +5,12 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "support/NumberText.h"
 #include "ui/Weapons/WeaponView.h"
 
 #include <fmt/format.h>
 
 namespace {
-
-/// Rounded up, but not for the error of a float: 0.3f times 100 lies just above 30.
-int percentUp(float share) {
-    constexpr float slack = 0.001f;
-    return ceilToInt(share * 100 - slack);
-}
 
 void drawLine(Text* line, std::string_view labelKey, const std::string& value, bool applies = true) {
     if (!line)
@@ -38,7 +33,7 @@ void WeaponSkillView::build(const Weapon& weapon, const WeaponSkill& skill) {
     drawLine(damageText, "damage", TimeSystem::isNight() ? byNight : byDay);
 
     const bool hasEffect = skill.effect != EffectType::None;
-    const std::string accuracy = fmt::format("{}%", percentUp(skill.custom.accuracy));
+    const std::string accuracy = formatPercent(skill.custom.accuracy);
     drawLine(accuracyText, "accuracy", accuracy);
     drawLine(effectText, "effect_chance", accuracy, hasEffect);
     drawLine(manaText, "mana", std::to_string(skill.mana), hasEffect);
