@@ -7,7 +7,7 @@ namespace {
 using Market = GameTest;
 
 TEST_F(Market, PricesDriftWithinTheirRarityAndRangeAndAreKept) {
-    load("[{use: catalogue/all}, {name: Market, StockManager: {autoVarSwaps: 500, autoVarFactor: 0.3}}]");
+    load("- {use: catalogue/all}\n- {name: Market, StockManager: {autoVarSwaps: 500, autoVarFactor: 0.3}}");
     const auto& monsters = MonsterAttrs::instance->monstersAttrs;
     monsters[0]->fixedPrice = true;
     wait(5);

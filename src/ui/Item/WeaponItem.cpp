@@ -11,14 +11,12 @@
 #include "ui/Weapons/WeaponView.h"
 
 void WeaponItem::SetupWidget() {
-    referenceWeapon = &requireNamed(Weapons::instance->weapons, name);
-    node().require<LockedView>().rank = referenceWeapon->minRank;
-    UpdateWidget();
+    node().require<LockedView>().rank = weapon().minRank;
 }
 
 void WeaponItem::UpdateWidget() {
-    const bool isOwned = referenceWeapon->available;
-    const bool isEquipped = referenceWeapon->id == Weapons::instance->actual;
+    const bool isOwned = weapon().available;
+    const bool isEquipped = weapon().id == Weapons::instance->actual;
     availableView->setActive(isOwned);
     buyButton->setActive(!isOwned && !MultiplayerSocial::isView());
     equipButton->setActive(isOwned && !isEquipped);
@@ -26,36 +24,40 @@ void WeaponItem::UpdateWidget() {
 }
 
 int WeaponItem::getOrder() const {
-    return MoneyView::getValueOrder(referenceWeapon->moneyType, referenceWeapon->getValue(), referenceWeapon->getOff());
+    return MoneyView::getValueOrder(weapon().moneyType, weapon().getValue(), weapon().getOff());
 }
 
 void WeaponItem::buy() {
-    const Weapon& weapon = *referenceWeapon;
-    if (!requireRank(weapon.minRank) || !MoneyView::buy(weapon.moneyType, weapon.getValue(), weapon.getOff(), name))
+    if (!requireRank(weapon().minRank) ||
+        !MoneyView::buy(weapon().moneyType, weapon().getValue(), weapon().getOff(), name))
         return;
     forceBuy();
-    BoughtItemScreen::instance->show(weapon.sprite, weapon.displayName());
+    BoughtItemScreen::instance->show(weapon().sprite, weapon().displayName());
 }
 
 void WeaponItem::forceBuy() {
-    Analytics::LogEvent("Buy_Weapon", referenceWeapon->priceKey(), 1);
-    referenceWeapon->available = true;
+    Analytics::LogEvent("Buy_Weapon", weapon().priceKey(), 1);
+    weapon().available = true;
     equip();
-    InventoryScreen::AddItemToInventory(*referenceWeapon);
-    UpdateWidget();
+    InventoryScreen::AddItemToInventory(weapon());
 }
 
 void WeaponItem::equip() {
-    if (referenceWeapon->available)
-        Weapons::instance->select(referenceWeapon->id);
+    if (weapon().available)
+        Weapons::instance->select(weapon().id);
 }
 
 void WeaponItem::showInfo() {
-    WeaponInfoScreen::instance->show(*referenceWeapon);
+    WeaponInfoScreen::instance->show(weapon());
 }
 
 void WeaponItem::onEnable() {
     // The language, and the remote price, may have changed since the row was made.
-    weaponView->Build(*referenceWeapon);
-    moneyView->Build(referenceWeapon->moneyType, referenceWeapon->getValue(), referenceWeapon->getOff());
+    weaponView->Build(weapon());
+    moneyView->Build(weapon().moneyType, weapon().getValue(), weapon().getOff());
+    UpdateWidget();
+}
+
+Weapon& WeaponItem::weapon() const {
+    return requireNamed(Weapons::instance->weapons, name);
 }

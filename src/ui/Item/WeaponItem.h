@@ -32,7 +32,7 @@ private:
     void onEnable() override;
     void onFrame() override { UpdateWidget(); }
 
-    Ref<Weapon> referenceWeapon;
+    Weapon& weapon() const;
 };
 BOOST_DESCRIBE_STRUCT(WeaponItem, (BaseItem),
                       (weaponView, moneyView, availableView, buyButton, equipButton, equippedView, buy, equip,
