@@ -3,8 +3,6 @@
 #include "engine/content/Fields.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "ui/Item/WeaponItem.h"
-#include "ui/Item/CastleItem.h"
 #include "ui/Loading/LoadingScene.h"
 #include "ui/Localisation/LanguageController.h"
 #include "ui/Localisation/TextLangUI.h"
@@ -14,7 +12,5 @@ void addUiTypes(ComponentTypes& types) {
     addTypes<LanguageController>(types);
     addTypes<TextLangUI, ImageLang, Test>(types);
     addTypes<LoadingScene, StartGame>(types);
-    addTypes<WeaponItem>(types);
-    addTypes<CastleItem>(types);
     addTypes<MonsterScreen>(types);
 }
