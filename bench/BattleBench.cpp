@@ -15,6 +15,9 @@ public:
         Settings::current().set("quickStart", "true");
         for (int frame = 0; frame < 120; ++frame)
             application.frame();
+        // A first launch would put its notices over the battle.
+        for (const char* layer : {"Ui/Screens", "Ui/PopUps"})
+            stage().root().find(layer)->hide();
         Weapons::instance->select(0);
         MonsterCatchManager::startHunt("Gnarlking");
         using enum EffectType;
@@ -51,6 +54,18 @@ private:
     Application application{headlessIn(folder)};
 };
 
+/// How many times the quads cover the screen, which is what a software renderer pays for.
+double overdrawOf(const Pass& pass) {
+    double area = 0;
+    for (std::size_t first = 0; first < pass.vertices.size(); first += 4) {
+        const Vec2 corner = pass.vertices[first].position;
+        const Affine shape{pass.vertices[first + 1].position - corner, pass.vertices[first + 3].position - corner, corner};
+        if (const Rect seen = boundsOfShape(shape).clippedTo({Vec2(0), pass.pixelSize}); !seen.isEmpty())
+            area += seen.width() * seen.height();
+    }
+    return area / (pass.pixelSize.x * pass.pixelSize.y);
+}
+
 /// The goal is 0.5 ms.
 void bossBattleUpdateAndBatch(benchmark::State& state) {
     BossBattle battle;
@@ -59,6 +74,7 @@ void bossBattleUpdateAndBatch(benchmark::State& state) {
     const Pass& pass = battle.update();
     state.counters["quads"] = pass.vertices.size() / 4;
     state.counters["drawCalls"] = pass.batches.size();
+    state.counters["overdraw"] = overdrawOf(pass);
     if (!MonsterCatchManager::isRunning())
         state.SkipWithError("the battle ended");
 }
