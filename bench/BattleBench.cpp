@@ -59,7 +59,8 @@ double overdrawOf(const Pass& pass) {
     double area = 0;
     for (std::size_t first = 0; first < pass.vertices.size(); first += 4) {
         const Vec2 corner = pass.vertices[first].position;
-        const Affine shape{pass.vertices[first + 1].position - corner, pass.vertices[first + 3].position - corner, corner};
+        const Affine shape{pass.vertices[first + 1].position - corner, pass.vertices[first + 3].position - corner,
+                           corner};
         if (const Rect seen = boundsOfShape(shape).clippedTo({Vec2(0), pass.pixelSize}); !seen.isEmpty())
             area += seen.width() * seen.height();
     }

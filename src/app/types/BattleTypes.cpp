@@ -9,6 +9,7 @@
 #include "battle/Hunting/MonsterCatchManager.h"
 #include "battle/Views/BattleBackdrop.h"
 #include "battle/Views/BattleLabels.h"
+#include "battle/Views/BattleSlashView.h"
 #include "battle/Views/EffectChips.h"
 #include "battle/Views/HitViews.h"
 #include "battle/Views/MonsterFoundManager.h"
@@ -38,6 +39,7 @@ void addBattleTypes(ComponentTypes& types) {
     addTypes<BattleBackdrop>(types);
     addTypes<BattleLog, BattleMonsterSize, BattleWave, BattleRate>(types);
     addTypes<BattleSkillItemManager, EffectChipRow>(types);
+    addTypes<BattleSlashView>(types);
     addTypes<BattleDamage, BattleEffect>(types);
     addTypes<MonsterFoundManager>(types);
     addTypes<MonsterView>(types);
