@@ -2,6 +2,7 @@
 
 #include "platform/Browser.h"
 #include "platform/DataFolder.h"
+#include "platform/ads/HouseAds.h"
 #include "platform/client/ServerBackend.h"
 #include "platform/cloud/OfflineCloud.h"
 #include "platform/notifications/DesktopNotifications.h"
@@ -20,4 +21,5 @@ struct PlatformServices {
     DataFolder dataFolder;
     DesktopNotifications notifications;
     Browser browser;
+    HouseAds ads;
 };

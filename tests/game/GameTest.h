@@ -12,6 +12,7 @@
 #include "platform/Settings.h"
 #include "platform/preferences/Preferences.h"
 #include "support/Calendar.h"
+#include "tests/commerce/FakeAds.h"
 #include "tests/services/FakeCloud.h"
 
 #include <gmock/gmock.h>
@@ -58,6 +59,7 @@ protected:
     Font font;
     Localisation localisation{content, "en", ignored};
     FakeCloud cloud;  ///< Holds the analytics events of the current run, and the remote values for the next.
+    FakeAds ads;
     std::vector<std::string> openedPages;
 
 private:

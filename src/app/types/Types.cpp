@@ -15,6 +15,7 @@ void addAllTypes(ComponentTypes& types) {
     addShopTypes(types);
     addProgressTypes(types);
     addUiKitTypes(types);
+    addStoreTypes(types);
     addTileTypes(types);
     addPlatformTypes(types);
     addUiTypes(types);

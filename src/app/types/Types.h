@@ -17,6 +17,7 @@ void addShellTypes(ComponentTypes& types);
 void addShopTypes(ComponentTypes& types);
 void addProgressTypes(ComponentTypes& types);
 void addUiKitTypes(ComponentTypes& types);
+void addStoreTypes(ComponentTypes& types);
 void addTileTypes(ComponentTypes& types);
 void addPlatformTypes(ComponentTypes& types);
 void addUiTypes(ComponentTypes& types);

@@ -72,6 +72,8 @@ public:
     /// Whether it went down this frame.
     bool wasPressed(Key key) const { return pressed.contains(key); }
     bool wasBackPressed() const { return wasPressed(Key::Back); }
+    /// Likewise, and nobody who asks later in the frame hears of it.
+    bool takeBackPress() { return pressed.erase(Key::Back) > 0; }
     bool isControlHeld() const { return isHeld(Key::Control); }
     /// The direction keys: -1, 0 or 1 each way, with right and up positive.
     Vec2 axes() const;

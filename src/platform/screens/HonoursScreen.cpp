@@ -45,7 +45,7 @@ void HonoursScreen::close() {
 }
 
 void HonoursScreen::onFrame() {
-    if (Input::current().wasBackPressed())
+    if (Input::current().takeBackPress())
         close();
 }
 

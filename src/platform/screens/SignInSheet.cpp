@@ -55,7 +55,7 @@ void SignInSheet::close() {
 }
 
 void SignInSheet::onFrame() {
-    if (Input::current().wasBackPressed())
+    if (Input::current().takeBackPress())
         close();
 }
 

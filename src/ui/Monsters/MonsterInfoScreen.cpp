@@ -84,7 +84,7 @@ void MonsterInfoScreen::rewardInfo(bool active) {
 }
 
 void MonsterInfoScreen::watchVideo() {
-    AdsManager::Show(AdType::RewardedVideo, [self = Ref(this), monster = tmpMonster](bool wasWatched) {
+    AdsManager::Show(AdType::Rewarded, [self = Ref(this), monster = tmpMonster](bool wasWatched) {
         // A late answer must not uncover another monster, which may be one that costs gems.
         if (!wasWatched || !self || self->tmpMonster != monster)
             return;

@@ -53,7 +53,7 @@ void NoAdsItem::onEnable() {
 void FreeItem::press() {
     if (MultiplayerSocial::isView())
         return Sounds::PlayBuySellFailed();
-    AdsManager::Show(AdType::RewardedVideo, [](bool watched) {
+    AdsManager::Show(AdType::Rewarded, [](bool watched) {
         if (!watched)
             return;
         const MissionRewardAttr reward{.value = gems, .coin = true};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Ref.h"
+#include "platform/ads/AdService.h"
+
+class AdCard;
+
+/// The game's own ads: posters for the tradespeople of Brakkenholt, on an AdCard. It has no banners, earns nothing and
+/// talks to nobody. A reward is reported as its card is closed, just ahead of the close.
+class HouseAds : public AdService {
+public:
+    void initialize(const std::string& appKey, const std::vector<AdType>& units) override;
+    /// An interstitial takes the setting `secondsBetweenAds` to become ready.
+    void load(AdType type) override;
+    bool isReady(AdType type) const override;
+    void show(AdType type) override;
+
+private:
+    void raise(AdType type, AdEvent event, const std::string& detail = {});
+    void reportImpression(AdType type, const std::string& poster);
+
+    std::vector<AdType> units;
+    std::optional<double> interstitialDue;  ///< Unscaled time.
+    Ref<AdCard> card;
+    int shown = 0;
+};
