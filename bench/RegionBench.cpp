@@ -1,8 +1,5 @@
-#include "app/Application.h"
+#include "bench/RunningGame.h"
 #include "bench/Timing.h"
-#include "core/Persistence/SecurePrefs.h"
-#include "engine/render/Painter.h"
-#include "tests/support/TemporaryFolder.h"
 #include "ui/Navigation/MenuManager.h"
 #include "world/Camera/MainCamera.h"
 #include "world/Maps/Maps.h"
@@ -12,46 +9,15 @@
 namespace {
 
 /// The real game at 1280x720, on its world map at night, when every lamp is lit.
-class Traveller {
+class Traveller : public RunningGame {
 public:
     Traveller() {
-        SecurePrefs::writeStored("Tutorial", "1");
-        SecurePrefs::writeStored("PrivacyView", "1");
         SecurePrefs::writeStored("time", "20");
         wait(3);
         MenuManager::instance->goWorldMenu();
         wait(2);
         paint(update());
     }
-
-    void wait(int seconds) {
-        for (int frame = 0; frame < seconds * 60; ++frame)
-            application.frame();
-    }
-
-    const Pass& update() {
-        application.frame();
-        application.game().renderer.build();
-        return application.game().renderer.batch();
-    }
-
-    /// Reading a pixel back waits until all is painted.
-    static void paint(const Pass& pass) {
-        Window::current().painter().paint(pass);
-        Window::current().painter().readScreen(1, 1);
-    }
-
-private:
-    Options options() const {
-        Options options;
-        options.dataDir = folder.path;
-        options.headless = true;
-        options.settings = {{"quickStart", "true"}};
-        return options;
-    }
-
-    const TemporaryFolder folder;
-    Application application{options()};
 };
 
 /// From nothing parsed or drawn to the first painted frame, without the transition. The goal is 200 ms.

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/Application.h"
+#include "core/Persistence/SecurePrefs.h"
+#include "engine/render/Painter.h"
+#include "tests/support/TemporaryFolder.h"
+
+/// The real game at 1280x720, for a player who has finished the tutorial. It loads during its first few frames.
+class RunningGame {
+public:
+    RunningGame() {
+        SecurePrefs::writeStored("Tutorial", "1");
+        SecurePrefs::writeStored("PrivacyView", "1");
+    }
+
+    void wait(int seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame)
+            application.frame();
+    }
+
+    const Pass& update() {
+        application.frame();
+        application.game().renderer.build();
+        return application.game().renderer.batch();
+    }
+
+    /// Reading a pixel back waits until all is painted.
+    static void paint(const Pass& pass) {
+        Window::current().painter().paint(pass);
+        Window::current().painter().readScreen(1, 1);
+    }
+
+private:
+    Options options() const {
+        Options options;
+        options.dataDir = folder.path;
+        options.headless = true;
+        options.settings = {{"quickStart", "true"}};
+        return options;
+    }
+
+    const TemporaryFolder folder;
+    Application application{options()};
+};

@@ -1,0 +1,38 @@
+#include "bench/RunningGame.h"
+#include "bench/Timing.h"
+#include "ui/Navigation/MenuManager.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+/// The wheel rolls the furniture, the longest tab, to its end and back, starting with none of the lower pictures
+/// loaded. The goal is 2 ms of update and batching in the worst frame.
+void scrollLongestShopTab(benchmark::State& state) {
+    constexpr int framesEachWay = 120;
+    constexpr float notchesPerFrame = 0.2f;
+    RunningGame game;
+    game.wait(3);
+    MenuManager::instance->goDirect("2,1,1");
+    game.wait(2);
+    game.paint(game.update());
+
+    const Node& cards = *stage().root().find("Ui/Menus/Shop/Pages/Living/Content");
+    const float top = cards.worldPosition().y;
+    float travelled = 0;
+    std::vector<double> updating;
+    for (auto _ : state) {
+        const bool down = updating.size() / framesEachWay % 2 == 0;
+        Input::current().wheel({640, 300}, {0, down ? -notchesPerFrame : notchesPerFrame});
+        const Pass* pass = nullptr;
+        updating.push_back(millisecondsOf([&] { pass = &game.update(); }));
+        game.paint(*pass);
+        travelled = std::max(travelled, cards.worldPosition().y - top);
+    }
+    state.counters["travelled"] = travelled;
+    state.counters["medianMs"] = medianOf(updating);
+    state.counters["worstMs"] = std::ranges::max(updating);
+}
+BENCHMARK(scrollLongestShopTab)->Unit(benchmark::kMillisecond)->Iterations(240)->Repetitions(5);
+
+}  // namespace
