@@ -49,6 +49,10 @@ TEST_F(Layout, AGridFillsTheColumnsThatFit) {
         children: [{name: A}, {name: B}, {name: C}]})");
     EXPECT_EQ(ui("Grid").rect().height(), 210);
     EXPECT_EQ(ui("Grid/C").worldRect(), (Rect{{20, 510}, {120, 610}}));
+
+    ui("Grid").require<GridLayout>().stretch = true;
+    interface.layOut();
+    EXPECT_EQ(ui("Grid/C").worldRect(), (Rect{{0, 510}, {120, 610}}));
 }
 
 TEST_F(Layout, WidthsGoDownAndHeightsComeUpWithinOneFrame) {

@@ -75,14 +75,16 @@ void LineLayout::arrange(const std::vector<Node*>& children) {
 }
 
 void GridLayout::arrange(const std::vector<Node*>& children) {
-    const Vec2 step = cellSize + spacing;
     const int count = static_cast<int>(children.size());
-    const int perRow = columns > 0 ? columns : std::max(1, floorToInt((room().x + spacing.x + tolerance) / step.x));
+    const float width = room().x + spacing.x;
+    const int perRow = columns > 0 ? columns : std::max(1, floorToInt((width + tolerance) / (cellSize.x + spacing.x)));
+    const Vec2 cell{stretch ? std::max(cellSize.x, width / perRow - spacing.x) : cellSize.x, cellSize.y};
+    const Vec2 step = cell + spacing;
     const int rows = (count + perRow - 1) / perRow;
     const Vec2 content = count > 0 ? Vec2(perRow, rows) * step - spacing : Vec2(0);
     const Vec2 start = (roomFor(content) - content) * alignment(align, verticalAlign);
     for (int i = 0; i < count; ++i) {
-        resize(*children[i], cellSize);
+        resize(*children[i], cell);
         place(*children[i], start + Vec2(i % perRow, i / perRow) * step);
     }
 }

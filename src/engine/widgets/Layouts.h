@@ -42,13 +42,13 @@ private:
         Insets padding;
         Vec2 alignment;
         Fit fit;
-        std::array<float, 5> settings;
+        std::array<float, 6> settings;
 
         bool operator==(const Inputs&) const = default;
     };
 
     /// The derived class's own fields, to notice a change by.
-    virtual std::array<float, 5> settings() const = 0;
+    virtual std::array<float, 6> settings() const = 0;
     virtual void arrange(const std::vector<Node*>& children) = 0;
 
     bool layOut() override;
@@ -69,7 +69,7 @@ protected:
     explicit LineLayout(int axis) : axis(axis) {}
 
 private:
-    std::array<float, 5> settings() const override { return {spacing, float(stretch), float(share)}; }
+    std::array<float, 6> settings() const override { return {spacing, float(stretch), float(share)}; }
     void arrange(const std::vector<Node*>& children) override;
 
     int axis;
@@ -95,17 +95,18 @@ class GridLayout : public LayoutGroup {
 public:
     Vec2 cellSize{100};
     Vec2 spacing{0};
-    int columns = 0;  ///< 0 for as many as fit.
+    int columns = 0;       ///< 0 for as many as fit.
+    bool stretch = false;  ///< The cells widen until the columns fill the width.
 
     GridLayout() { verticalAlign = VerticalAlign::Top; }
 
 private:
-    std::array<float, 5> settings() const override {
-        return {cellSize.x, cellSize.y, spacing.x, spacing.y, float(columns)};
+    std::array<float, 6> settings() const override {
+        return {cellSize.x, cellSize.y, spacing.x, spacing.y, float(columns), float(stretch)};
     }
     void arrange(const std::vector<Node*>& children) override;
 };
-BOOST_DESCRIBE_STRUCT(GridLayout, (LayoutGroup), (cellSize, spacing, columns))
+BOOST_DESCRIBE_STRUCT(GridLayout, (LayoutGroup), (cellSize, spacing, columns, stretch))
 
 /// Makes the parent's layout group leave this node alone.
 class IgnoreLayout : public Component {};
