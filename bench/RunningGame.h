@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "core/Persistence/SecurePrefs.h"
 #include "engine/render/Painter.h"
+#include "platform/preferences/Preferences.h"
 #include "tests/support/TemporaryFolder.h"
 
 /// The real game at 1280x720, for a player who has finished the tutorial. It loads during its first few frames.
@@ -11,6 +12,8 @@ public:
     RunningGame() {
         SecurePrefs::writeStored("Tutorial", "1");
         SecurePrefs::writeStored("PrivacyView", "1");
+        SecurePrefs::writeStored("update_1.7_news", "1");
+        Preferences::current().setInt("game_overhaul", 1);
     }
 
     void wait(int seconds) {
