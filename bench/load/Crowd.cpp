@@ -42,6 +42,8 @@ std::future<std::vector<double>> Crowd::play(std::chrono::seconds span) {
     Random random(microseconds());
     for (Repeat& each : repeats)
         loop.after(1ms * random.below(each.interval.count()), [this, &each] { send(each); });
+    // The first second is spent on the events that the logins left behind.
+    loop.after(1s, [this] { samples.clear(); });
     loop.after(span, [this] { loop.stop(); });
     return std::async(std::launch::async, [this] {
         loop.run();

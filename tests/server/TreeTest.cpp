@@ -111,6 +111,23 @@ TEST_F(TreeTest, AKilledServerKeepsEveryAcknowledgedWrite) {
         ASSERT_TRUE(kept.contains("m" + std::to_string(i))) << i;
 }
 
+TEST_F(TreeTest, ServersRecoverFromLosingTheirDatabase) {
+    if (!store.isShared())
+        GTEST_SKIP() << "SQLite has no connection to lose";
+    bob.listen("ServerTime");
+    store.open(server)->query("SELECT pg_terminate_backend(pid, 60000) FROM pg_stat_activity "
+                              "WHERE datname = current_database() AND pid <> pg_backend_pid()");
+    // A request that meets the broken connection costs its socket, and the client tries again.
+    for (int attempt = 0;; ++attempt) {
+        ASSERT_LT(attempt, 5);
+        Peer again(server.url);
+        if (again.ask({{"op", "auth"}, {"token", ann.token}})["status"] == 200 &&
+            again.set("ServerTime", JsonTree::serverTimestamp()) == 200)
+            break;
+    }
+    EXPECT_EQ(bob.nextEvent()["event"], "ServerTime");
+}
+
 TEST_F(TreeTest, BadInputGetsAnErrorAndChangesNothing) {
     const std::string entry = "Players/" + ann.uid;
     const auto write = [](const std::string& path, const std::string& value) {

@@ -14,7 +14,7 @@ using Wire::Status;
 constexpr auto failureDelay = 500ms;
 /// Leaves room within the promised ten seconds for that delay, and for the frame that delivers the answer.
 constexpr auto patience = 9s;
-constexpr auto quitPatience = 3s;
+constexpr auto quitPatience = 6s;
 
 /// A callback may hold Refs, which only the main thread may copy or destroy. So it crosses in a box, which the main
 /// thread empties when it makes the last call.

@@ -7,6 +7,9 @@
 namespace {
 
 constexpr std::size_t socketsPerTurn = 8;
+constexpr std::chrono::milliseconds turnInterval{1};
+/// A turn serves at least one in this many of those who wait, so that a larger crowd is not left far behind.
+constexpr std::size_t waitingPerServed = 250;
 
 }  // namespace
 
@@ -53,11 +56,12 @@ void Listeners::flushSoon(const Socket& socket) {
 }
 
 void Listeners::flushSome() {
-    for (std::size_t served = 0; served < socketsPerTurn && !unflushed.empty(); ++served) {
+    const std::size_t share = std::max(socketsPerTurn, unflushed.size() / waitingPerServed);
+    for (std::size_t served = 0; served < share && !unflushed.empty(); ++served) {
         unflushed.front()->flush();
         isUnflushed.erase(unflushed.front().get());
         unflushed.pop_front();
     }
     if (!unflushed.empty())
-        loop.post([this] { flushSome(); });
+        loop.after(turnInterval, [this] { flushSome(); });
 }

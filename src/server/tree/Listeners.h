@@ -31,7 +31,8 @@ private:
 
     EventLoop& loop;
     std::map<std::string, std::unordered_set<Socket>, std::less<>> audiences;
-    /// A crowd is served a few sockets at a time, so that a battle's message never waits for the presence list.
+    /// A crowd is served a few sockets at a time, so that a battle's message never waits for the presence list,
+    /// and the changes that come while a socket waits share one write.
     std::deque<Socket> unflushed;
     std::unordered_set<const WebSocket*> isUnflushed;
 };
