@@ -16,7 +16,6 @@
 #include "ui/Shop/SupplyItems.h"
 #include "ui/Shop/TrainingItems.h"
 #include "ui/Shop/TreasuryItems.h"
-#include "world/Cabins/HuntCabinObject.h"
 
 void addShopTypes(ComponentTypes& types) {
     addTypes<CharapterScreen, MiniSkinButton>(types);
@@ -30,5 +29,4 @@ void addShopTypes(ComponentTypes& types) {
     addTypes<BaitItem, PowerupItem>(types);
     addTypes<ResetElementItem, ResetSkillItem, SkillPointsItem>(types);
     addTypes<MoneyItem, NoAdsItem, FreeItem, TradeItem, RestorePurchases>(types);
-    addTypes<HuntCabinObject>(types);
 }

@@ -10,6 +10,7 @@ void addAllTypes(ComponentTypes& types) {
     addCommerceTypes(types);
     addCoreTypes(types);
     addMapTypes(types);
+    addDungeonTypes(types);
     addOnlineTypes(types);
     addShellTypes(types);
     addShopTypes(types);

@@ -12,6 +12,7 @@ void addCollectionTypes(ComponentTypes& types);
 void addCommerceTypes(ComponentTypes& types);
 void addCoreTypes(ComponentTypes& types);
 void addMapTypes(ComponentTypes& types);
+void addDungeonTypes(ComponentTypes& types);
 void addOnlineTypes(ComponentTypes& types);
 void addShellTypes(ComponentTypes& types);
 void addShopTypes(ComponentTypes& types);

@@ -5,10 +5,25 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
 #include "online/Account/MultiplayerSocial.h"
+#include "world/Cabins/HuntCabinObject.h"
 #include "world/Camera/MainCamera.h"
 #include "world/Maps/Map.h"
 #include "world/Maps/Maps.h"
 #include "world/Scenery/Daylight.h"
+
+namespace {
+
+HuntCabinObject* selectedFullCabin() {
+    HuntCabinObject* cabin = HuntCabinObject::selected();
+    return cabin && cabin->complete() ? cabin : nullptr;
+}
+
+}  // namespace
+
+void MapScreen::unload() {
+    if (HuntCabinObject* cabin = selectedFullCabin())
+        cabin->unload();
+}
 
 void MapScreen::selectNone() {
     if (instance)
@@ -68,4 +83,5 @@ void MapScreen::update() {
     baitsView->setActive(mode == Mode::Baits);
     dropsView->setActive(mode == Mode::Drops);
     buttons->setActive(mode == Mode::None && !isCleared);
+    unloadButton->setActive(selectedFullCabin());
 }

@@ -21,6 +21,7 @@ public:
     Ref<Node> cabinsButton;
     Ref<Node> weaponsButton;
     Ref<Node> baitsButton;
+    Ref<Node> unloadButton;  ///< Shown while a full cabin is selected.
     Ref<Text> mapNameText;
     // A panel is on offer while the player holds one of its items.
     std::vector<std::string> huntCabinNames;
@@ -33,6 +34,8 @@ public:
     void selectBaits() { toggle(Mode::Baits); }
     void selectDrops() { toggle(Mode::Drops); }
     void hide() { mode = Mode::None; }
+    /// Empties the selected cabin, if it is full.
+    void unload();
 
     // These do nothing before the screen has first been shown.
     static void selectNone();
@@ -58,5 +61,5 @@ private:
 };
 BOOST_DESCRIBE_STRUCT(MapScreen, (Component),
                       (cabinsView, weaponsView, baitsView, dropsView, buttons, cabinsButton, weaponsButton, baitsButton,
-                       mapNameText, huntCabinNames, baitsNames, selectCastles, selectWeapons, selectBaits, selectDrops,
-                       hide))
+                       unloadButton, mapNameText, huntCabinNames, baitsNames, selectCastles, selectWeapons, selectBaits, selectDrops,
+                       hide, unload))

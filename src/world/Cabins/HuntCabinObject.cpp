@@ -77,7 +77,7 @@ MonsterValues* HuntCabinObject::drawMonster() const {
 
 void HuntCabinObject::payOut(MonsterValues& monster) {
     if (convertToMoney)
-        return Money::add(floorToInt(pricePerMonster * capacity));
+        return Money::add(floorToInt(pricePerMonster * capacity), nullptr, true);
     monster.add(capacity, 0);
     Analytics::LogEvent("Hunt", "Trap", capacity * truncateToInt(monster.levelValues.coins.x));
 }

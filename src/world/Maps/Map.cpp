@@ -2,10 +2,25 @@
 
 #include "commerce/Tutorial/TutorialManager.h"
 #include "core/Values/CatalogueChecks.h"
+#include "engine/content/Content.h"
 #include "engine/scene/Stage.h"
 #include "online/Account/MultiplayerSocial.h"
+#include "world/Dungeons/DungeonBossButton.h"
+#include "world/Dungeons/DungeonDoorButton.h"
+#include "world/Dungeons/Offering.h"
 #include "world/Maps/Container.h"
 #include "world/TileSystem/MapLayer.h"
+
+DungeonDoorButton* Map::getNextDoor() const {
+    for (DungeonDoorButton* door : objects->node().findAllBelow<DungeonDoorButton>(Search::All))
+        if (!door->prev)
+            return door;
+    return nullptr;
+}
+
+DungeonBossButton* Map::getBoss() const {
+    return objects->node().findBelow<DungeonBossButton>(Search::All);
+}
 
 std::optional<Cell> Map::drawFreeCell(const TileObject* tile) const {
     constexpr int mostDraws = 100;
@@ -21,6 +36,16 @@ std::optional<Cell> Map::drawFreeCell(const TileObject* tile) const {
 void Map::onCheck(ContentCheck& check) const {
     check.require(objects, "has no object layer");
     checkText(check, name);
+    checkDungeon(check);
+}
+
+void Map::checkDungeon(ContentCheck& check) const {
+    for (const std::string& area : {prevDungeon, nextDungeon})
+        check.require(area.empty() || Content::current().hasDocument("Objects/Maps/" + area), "has no area " + area);
+    if (!bossMonsterName.empty())
+        bossOffering(*this).check(check, node());
+    else if (!nextDungeon.empty())
+        doorOffering(*this).check(check, node());
 }
 
 void Map::onFrame() {

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class DungeonBossButton;
+class DungeonDoorButton;
 class MapLayer;
 class SoundFade;
 class TileObject;
@@ -25,9 +27,13 @@ public:
     std::string nextDungeon;  ///< The area behind its forward door.
     std::string requireItem;  ///< What the forward door or the boss asks for.
     int requireCount = 0;
-    SpriteRef bossSprite;
+    SpriteRef bossSprite;  ///< The portrait of whichever of the two asks.
     std::string bossMonsterName;
     int bossTrophy = -1;
+
+    // Among its objects, hidden or not; null if there is none.
+    DungeonDoorButton* getNextDoor() const;
+    DungeonBossButton* getBoss() const;
 
     /// A random cell where the template could stand unturned; none when a hundred draws find none.
     std::optional<Cell> drawFreeCell(const TileObject* tile) const;
@@ -38,6 +44,7 @@ private:
     void onFrame() override;
 
     void spawnChest();
+    void checkDungeon(ContentCheck& check) const;
 
     bool hasSpawned = false;
 };
