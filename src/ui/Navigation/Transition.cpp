@@ -37,7 +37,9 @@ bool Transition::Play(Node& screen, bool firstShopTime, bool showInterstitial) {
         }
         a = std::exchange(b, &screen);
         setActiveIfSet(a, true);
-        screen.hide();
+        // A screen that leads to itself, as from one dungeon level to the next, stays until it is covered.
+        if (a.get() != &screen)
+            screen.hide();
     }
     overlay.show();
     t->showInterstitial = showInterstitial;

@@ -25,7 +25,7 @@ void DungeonBossButton::Reward() {
 void DungeonBossButton::battle() {
     MonsterCatchManager::startHunt(map->bossMonsterName, [self = Ref(this)](int exitCode) {
         if (self)
-            self->endBattle(exitCode == 1);
+            self->endBattle(exitCode == BattleExit::won);
     });
 }
 

@@ -48,7 +48,8 @@ void Maps::buy(const std::string& name) {
 }
 
 void Maps::showMap(const std::string& name) {
-    exitMap();
+    if (Map* waiting = std::exchange(instance->map, nullptr); waiting && waiting != instance->shown)
+        waiting->node().destroy();
     Content& content = Content::current();
     if (!content.hasDocument(documentOf(name)))
         return Log::warning("There is no area \"{}\"", name);
@@ -61,6 +62,9 @@ void Maps::showMap(const std::string& name) {
 
 void Maps::showMap() {
     Map* map = getMap();
+    if (map != instance->shown)
+        exitMap();
+    instance->shown = map;
     if (!map)
         return;
     map->node().show();
@@ -69,10 +73,11 @@ void Maps::showMap() {
 }
 
 void Maps::exitMap() {
-    Map* map = getMap();
+    Map* map = instance ? std::exchange(instance->shown, nullptr).get() : nullptr;
     if (!map)
         return;
-    instance->map = nullptr;
+    if (map == instance->map)
+        instance->map = nullptr;
     if (map->music)
         ScreenState::resetMusic(ScreenState::MapMusic);
     // Hidden at once, so that it has saved and given up its layers before another area takes their place.

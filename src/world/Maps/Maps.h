@@ -25,7 +25,7 @@ public:
     /// Unlocks an area for coins, until the game ends.
     static void buy(const std::string& name);
 
-    /// Builds an area and keeps it hidden. An unknown name leaves none.
+    /// Builds an area and keeps it hidden, beside the one that is shown. An unknown name leaves none.
     static void showMap(const std::string& name);
     static void showMap();
     static void exitMap();
@@ -39,6 +39,7 @@ public:
 private:
     void onCreate() override { instance = this; }
 
-    Ref<Map> map;
+    Ref<Map> map;    ///< The one that was built last.
+    Ref<Map> shown;  ///< Another than `map` only while the player goes from one area straight to the next.
 };
 BOOST_DESCRIBE_STRUCT(Maps, (Component), (mapsAttrs))
