@@ -61,5 +61,5 @@ private:
 };
 BOOST_DESCRIBE_STRUCT(MapScreen, (Component),
                       (cabinsView, weaponsView, baitsView, dropsView, buttons, cabinsButton, weaponsButton, baitsButton,
-                       unloadButton, mapNameText, huntCabinNames, baitsNames, selectCastles, selectWeapons, selectBaits, selectDrops,
-                       hide, unload))
+                       unloadButton, mapNameText, huntCabinNames, baitsNames, selectCastles, selectWeapons, selectBaits,
+                       selectDrops, hide, unload))

@@ -96,7 +96,7 @@ void MenuManager::go() {
 }
 
 void MenuManager::leaveFor(Node& menu) {
-    Transition::Play(menu, false, &menu == worldMenu);
+    Transition::Play(menu, false, &menu == worldMenu, &menu == mapMenu);
     go();
     back = &menu != mainMenu;
 }

@@ -27,7 +27,7 @@ void Transition::start(Node& screen) {
     screen.show();
 }
 
-bool Transition::Play(Node& screen, bool firstShopTime, bool showInterstitial) {
+bool Transition::Play(Node& screen, bool firstShopTime, bool showInterstitial, bool lingers) {
     Node& overlay = t->node();
     if (!firstShopTime) {
         if (overlay.isActive()) {
@@ -37,8 +37,7 @@ bool Transition::Play(Node& screen, bool firstShopTime, bool showInterstitial) {
         }
         a = std::exchange(b, &screen);
         setActiveIfSet(a, true);
-        // A screen that leads to itself, as from one dungeon level to the next, stays until it is covered.
-        if (a.get() != &screen)
+        if (!lingers || a.get() != &screen)
             screen.hide();
     }
     overlay.show();

@@ -10,7 +10,8 @@ public:
     /// Makes `screen` the current one and shows it, without the overlay.
     static void start(Node& screen);
     /// Cuts short a transition that is running. With `firstShopTime` only the overlay plays, and the screens stay.
-    static bool Play(Node& screen, bool firstShopTime, bool showInterstitial);
+    /// A screen that leads to itself is hidden at once, or only when it is covered if it `lingers`.
+    static bool Play(Node& screen, bool firstShopTime, bool showInterstitial, bool lingers = false);
     /// The current screen, or the one being entered.
     static Node* actual() { return b; }
 
