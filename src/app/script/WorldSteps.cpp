@@ -60,6 +60,8 @@ void ScriptPlayer::pan(ScriptLine& line) {
             hand.press(offCentre.x < 0 ? Key::Left : Key::Right);
         if (isFarUp)
             hand.press(offCentre.y < 0 ? Key::Down : Key::Up);
+        // The camera answers in a physics step, and not every frame has one.
+        frame();
         // It stands still when it is near enough, and at the edge of the map.
         if (lengthOf(camera.position() - before) < leastPan)
             return std::nullopt;
