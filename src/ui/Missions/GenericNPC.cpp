@@ -38,7 +38,7 @@ void GenericNPC::complete() {
 }
 
 void GenericNPC::watchToComplete() {
-    AdsManager::Show(AdType::RewardedVideo, [self = Ref(this)](bool watched) {
+    AdsManager::Show(AdType::Rewarded, [self = Ref(this)](bool watched) {
         if (self && watched)
             self->payForVideo();
     });
@@ -59,7 +59,7 @@ void GenericNPC::hide() {
 }
 
 void GenericNPC::onFrame() {
-    videoView->setActive(video && AdsManager::adLoaded(AdType::RewardedVideo));
+    videoView->setActive(video && AdsManager::adLoaded(AdType::Rewarded));
 }
 
 void GenericNPC::onDisable() {
