@@ -5,6 +5,7 @@
 void addAllTypes(ComponentTypes& types) {
     addEngineTypes(types);
     addBattleTypes(types);
+    addCastleTypes(types);
     addCatalogueTypes(types);
     addCollectionTypes(types);
     addCommerceTypes(types);

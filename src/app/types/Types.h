@@ -7,6 +7,7 @@ void addAllTypes(ComponentTypes& types);
 
 // Its sections. They are slow to compile, so each is a file of its own.
 void addBattleTypes(ComponentTypes& types);
+void addCastleTypes(ComponentTypes& types);
 void addCatalogueTypes(ComponentTypes& types);
 void addCollectionTypes(ComponentTypes& types);
 void addCommerceTypes(ComponentTypes& types);

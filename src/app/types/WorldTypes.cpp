@@ -1,9 +1,7 @@
 #include "app/types/Types.h"
 #include "engine/content/Fields.h"
-#include "world/Castles/MyCastleManager.h"
-#include "world/Dragons/Dragon.h"
+#include "world/Castles/Trophys.h"
 
 void addWorldTypes(ComponentTypes& types) {
-    addTypes<MyCastleManager>(types);
-    addTypes<Dragon>(types);
+    addTypes<Trophy, Trophys, TrophysPlace>(types);
 }

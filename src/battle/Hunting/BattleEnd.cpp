@@ -30,7 +30,7 @@ constexpr const char* weaponHint = "need_weapon";  ///< The key of both its text
 
 int boosted(float amount, int potionGroup, float CastleValues::*percent) {
     const BaitValues* potion = BaitManager::inUse(potionGroup);
-    const CastleValues* castle = Castles::currentValues();
+    const CastleValues* castle = Castles::instance ? Castles::instance->getAttrs() : nullptr;
     return boostedReward(amount, potion ? potion->boost : 1, castle ? castle->*percent : 0);
 }
 

@@ -13,6 +13,8 @@ public:
     static bool isAuthenticated() { return false; }
     /// Called every frame; only a new best counts.
     static void PostScore(int /*id*/, int /*score*/) {}
+    static void UnlockAchievement(int /*id*/) {}
+    static bool getAchievement(int /*id*/) { return false; }
 
     static void LoadSocial() {}
     static void saveToCloud() {}

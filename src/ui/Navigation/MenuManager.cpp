@@ -13,6 +13,7 @@
 #include "ui/Navigation/Transition.h"
 #include "ui/PopUps/AskManager.h"
 #include "ui/PopUps/MsgManager.h"
+#include "world/Castles/Castles.h"
 #include "world/Castles/MyCastleManager.h"
 #include "world/Maps/Maps.h"
 
@@ -66,6 +67,7 @@ void MenuManager::onFrame() {
 }
 
 void MenuManager::goMapMenu(const std::string& mapName) {
+    Castles::instance->hideCastle();
     leaveFor(*mapMenu);
     Maps::showMap(mapName);
     Analytics::LogScreen("Map_" + Maps::getMapName());

@@ -23,6 +23,10 @@ void alignLeft(Node& node, float gap) {
     node.setLocalPosition({node.parent()->rect().min.x + gap - node.rect().min.x, node.localPosition().y});
 }
 
+Vec2 sizeOnMap(const Sprite& sprite) {
+    return Ref(Camera::main())->toScreen().vector(sprite.worldRect().size());
+}
+
 }  // namespace
 
 ItemValues& DragDropObject::item() const {
@@ -59,17 +63,14 @@ void DragDropObject::onFrame() {
     if (std::exchange(lastCount, item().count) != item().count)
         countText->text = "x" + std::to_string(lastCount);
     layOutIcon();
-    if (controlImage)
-        controlImage->node().setRectSize(baseImage->node().rect().size());
 }
 
 void DragDropObject::layOutIcon() {
-    const Camera* camera = Camera::main();
-    if (!scale || !camera || !baseImage->sprite)
+    if (!scale || !Camera::main() || !baseImage->sprite)
         return;
     Node& icon = baseImage->node();
     Node& label = countText->node();
-    icon.setRectSize(camera->toScreen().vector(baseImage->sprite->worldRect().size()));
+    icon.setRectSize(sizeOnMap(*baseImage->sprite));
     node().setRectSize({icon.rect().width() + label.rect().width(), node().rect().height()});
     alignLeft(icon, 0);
     alignLeft(label, icon.rect().width());
@@ -99,7 +100,7 @@ void DragDropObject::onBeginDrag(const PointerEvent& event) {
     controlImage = &controlBase->addChild("Carried").add<Image>();
     controlImage->sprite = baseImage->sprite;
     controlImage->mode = baseImage->mode;
-    controlImage->node().setSize(icon.rect().size());
+    controlImage->node().setSize(sizeOnMap(*baseImage->sprite));
     controlImage->node().setWorldPosition(icon.worldRect().centre());
     dragOffset = event.pressPosition - icon.worldRect().centre();
     baseImage->node().hide();
@@ -142,6 +143,7 @@ void DragDropObject::onPhysicsStep() {
     Node& copy = controlImage->node();
     const Vec2 home = baseImage->node().worldRect().centre();
     copy.setWorldPosition(blend(copy.worldPosition(), home, returnEase));
+    copy.setSize(blend(copy.size(), baseImage->node().rect().size(), returnEase));
     if (lengthOf(copy.worldPosition() - home) < 1)
         discardCopy();
 }

@@ -9,7 +9,7 @@ class Manager;
 class Text;
 class TileObject;
 
-/// An owned item in the editor's palette. Dragging it carries a copy of its icon, outlined by whether it may stand
+/// An owned item in the editor's palette. Dragging it carries a life-size copy, outlined by whether it may stand
 /// there; letting go places the item, or the copy flies back. The palette (`area`) slides away meanwhile.
 class DragDropObject : public BaseItem, public DragHandler {
 public:

@@ -8,6 +8,13 @@ TileMap& MapLayer::tileMap() const {
     return *tileMap_;
 }
 
+int MapLayer::takeSortingOrders(SortingLayer layer, int first) {
+    constexpr int sortingOrders = 999;
+    spriteLayer = layer;
+    layerOffset = first;
+    return sortingOrders;
+}
+
 void MapLayer::onCheck(ContentCheck& check) const {
     check.require(node().findAbove<TileMap>(), "a layer needs a TileMap above it");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Behaviours/AutoLayer.h"
 #include "world/TileSystem/TileMap.h"
 #include "world/TileSystem/TileObject.h"
 
@@ -14,7 +15,7 @@ BOOST_DESCRIBE_STRUCT(TilePlace, (), (tile, i, j, r))
 
 /// Knows which object is in each cell of the TileMap above it, and is those objects' parent. What the rules do not
 /// allow is refused in silence, and so is a null object.
-class MapLayer : public Component {
+class MapLayer : public Component, public SortingRange {
 public:
     SortingLayer spriteLayer = SortingLayer::Objects;
     int layerOffset = 0;  ///< The first of its 999 sorting orders.
@@ -48,6 +49,7 @@ public:
     /// Places the presets and the filler, once. Whoever needs them before the layer's start may call it.
     void populate();
 
+    int takeSortingOrders(SortingLayer layer, int first) override;
     void onCheck(ContentCheck& check) const override;
 
 protected:
