@@ -89,7 +89,7 @@ bool DragDropObject::wantsDrag(Vec2 direction) const {
     const auto* list = node().findAbove<ScrollView>();
     // A drag must be clearly along the list to scroll it, since most that leave it do so at a slant.
     const int along = list && list->horizontal ? 0 : 1;
-    return !list || std::abs(direction[along]) < 2 * std::abs(direction[1 - along]);
+    return !list || std::abs(direction[along]) < 3 * std::abs(direction[1 - along]);
 }
 
 void DragDropObject::onBeginDrag(const PointerEvent& event) {
