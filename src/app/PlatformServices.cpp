@@ -15,7 +15,8 @@ PlatformServices::PlatformServices(const Options& options)
       browser([headless = options.headless](const std::string& url) {
           if (!headless)
               DesktopNotifications::launchDetached({"xdg-open", url});
-      }) {
+      }),
+      store(options.dataDir) {
     if (options.server)
         server.emplace(*options.server, options.dataDir);
 }

@@ -7,6 +7,7 @@
 #include "platform/cloud/OfflineCloud.h"
 #include "platform/notifications/DesktopNotifications.h"
 #include "platform/online/OfflineBackend.h"
+#include "platform/purchases/HouseStore.h"
 
 struct Options;
 
@@ -22,4 +23,5 @@ struct PlatformServices {
     DesktopNotifications notifications;
     Browser browser;
     HouseAds ads;
+    HouseStore store;
 };

@@ -13,6 +13,7 @@
 #include "platform/preferences/Preferences.h"
 #include "support/Calendar.h"
 #include "tests/commerce/FakeAds.h"
+#include "tests/commerce/FakeStore.h"
 #include "tests/services/FakeCloud.h"
 
 #include <gmock/gmock.h>
@@ -60,6 +61,7 @@ protected:
     Localisation localisation{content, "en", ignored};
     FakeCloud cloud;  ///< Holds the analytics events of the current run, and the remote values for the next.
     FakeAds ads;
+    FakeStore purchases;
     std::vector<std::string> openedPages;
 
 private:

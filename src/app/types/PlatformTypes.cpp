@@ -7,9 +7,11 @@
 #include "engine/widgets/Text.h"
 #include "platform/screens/AdCard.h"
 #include "platform/screens/HonoursScreen.h"
+#include "platform/screens/PurchaseSheet.h"
 #include "platform/screens/SignInSheet.h"
 
 void addPlatformTypes(ComponentTypes& types) {
     addTypes<AchievementRow, HonoursScreen, LeaderboardRow, SignInSheet>(types);
     addTypes<AdCard>(types);
+    addTypes<PurchaseSheet>(types);
 }

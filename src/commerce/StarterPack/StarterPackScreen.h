@@ -1,17 +1,24 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "commerce/StarterPack/BundleView.h"
 
-#include <string>
-
-/// The pop-up that offers a bundle when the player reaches certain ranks.
-class StarterPackScreen : public Component {
+/// The pop-up that offers a bundle when the player reaches certain ranks. It is not queued: it waits behind the
+/// celebration of that rank.
+class StarterPackScreen : public BundleView {
 public:
     static inline Ref<StarterPackScreen> instance;
 
-    void show(const std::string& /*id*/) {}
+    Ref<Node> screen;
+    Ref<Text> weaponDay;
+    Ref<Text> weaponNight;
+    Ref<Text> noThanksText;
+
+    /// Starts that bundle's clock and ends the other offers. Does nothing for one that is unknown or has run out.
+    void show(const std::string& bundleId);
+    void buy();
+    void hide() { screen->hide(); }
 
 private:
     void onCreate() override { instance = this; }
 };
-BOOST_DESCRIBE_STRUCT(StarterPackScreen, (Component), ())
+BOOST_DESCRIBE_STRUCT(StarterPackScreen, (BundleView), (screen, weaponDay, weaponNight, noThanksText, buy, hide))

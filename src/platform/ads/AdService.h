@@ -7,8 +7,7 @@
 
 #include <vector>
 
-enum class AdType { None, Interstitial, Rewarded, Banner, RewardedVideo = Rewarded };
-BOOST_DESCRIBE_ENUM(AdType, None, Interstitial, Rewarded, Banner)
+BOOST_DEFINE_ENUM_CLASS(AdType, None, Interstitial, Rewarded, Banner)
 BOOST_DEFINE_ENUM_CLASS(AdEvent, Opened, Closed, Rewarded, FailedToLoad, FailedToShow, Ready)
 
 /// Whoever supplies the ads. It keeps rewarded videos loaded by itself; the other types are loaded on request.
