@@ -143,7 +143,7 @@ TEST_F(StoreTest, AnOfferEndsTheOthersAndNeverReturnsOnceOver) {
 }
 
 TEST_F(StoreTest, TheSpecialAmountOfFreeGemsIsPaidOnce) {
-    cloud.REMOTE = {{"rewarded_video_special", "5"}};
+    cloud.values = {{"rewarded_video_special", {"5"}}};
     begin();
     for (const int total : {5, 6}) {
         FreeCoinManager::f->press();
