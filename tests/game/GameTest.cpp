@@ -2,6 +2,7 @@
 
 #include "app/types/Types.h"
 #include "core/Persistence/SecurePrefs.h"
+#include "services/remoteconfig/RemoteConfigManager.h"
 #include "services/startup/FirebaseInitializer.h"
 #include "support/Strings.h"
 
@@ -39,6 +40,7 @@ void GameTest::start(std::string name) {
     beginRun();
     cloud.analytics.clear();
     Orrindale::Firebase::FirebaseInitializer::RuntimeInitialize();
+    Orrindale::RemoteConfig::RemoteConfigManager::RuntimeInitialize();
     cloud.answerCheck();
     scene = std::move(name);
     stage().loadScene(scene);
