@@ -246,8 +246,8 @@ TEST_F(BattleTest, SpellsGoOnChargingAfterAVisit) {
     EXPECT_EQ(fire.charges, 1);
 }
 
-TEST_F(BattleTest, ALiveBattleIsSentRecordedAndReplayed) {
-    auto& live = stage().root().addChild("Live").add<MultiplayerBattleManager>();
+TEST_F(BattleTest, ALiveBattleIsRecordedAndReplayed) {
+    MultiplayerBattleManager& live = *MultiplayerBattleManager::instance;
     live.active = true;
     duel();
     EXPECT_FALSE(Battle::usePowerup("PowerBoost"));
@@ -264,8 +264,6 @@ TEST_F(BattleTest, ALiveBattleIsSentRecordedAndReplayed) {
     EXPECT_THAT(exits, ElementsAre(BattleExit::won));
     const BattleReplay replay = BattleReplay::deserialize(Battle::getRecord().serialize()).value();
     EXPECT_EQ(replay.winner, BattleReplay::playerWon);
-    ASSERT_EQ(live.outbox.size() + 1, replay.actions.size());
-    EXPECT_FALSE(live.outbox.back().isSelf);
     live.active = false;
 
     Weapons::instance->select(-1);

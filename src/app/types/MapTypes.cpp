@@ -5,6 +5,7 @@
 #include "engine/content/Fields.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "ui/Item/LockedView.h"
 #include "ui/Map/BaitUseItem.h"
 #include "ui/Map/DayNightHud.h"
 #include "ui/Map/MapLock.h"

@@ -13,6 +13,7 @@ void addAllTypes(ComponentTypes& types) {
     addMapTypes(types);
     addDungeonTypes(types);
     addOnlineTypes(types);
+    addDuelTypes(types);
     addShellTypes(types);
     addShopTypes(types);
     addProgressTypes(types);

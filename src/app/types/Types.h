@@ -15,6 +15,7 @@ void addCoreTypes(ComponentTypes& types);
 void addMapTypes(ComponentTypes& types);
 void addDungeonTypes(ComponentTypes& types);
 void addOnlineTypes(ComponentTypes& types);
+void addDuelTypes(ComponentTypes& types);
 void addShellTypes(ComponentTypes& types);
 void addShopTypes(ComponentTypes& types);
 void addProgressTypes(ComponentTypes& types);

@@ -106,6 +106,11 @@ void MonsterCatchManager::forceExit() {
     finish();
 }
 
+void MonsterCatchManager::leaveNow() {
+    endHunt(false);
+    instance->finish();
+}
+
 void MonsterCatchManager::finish() {
     stopRoutines();
     stage().time.scale = 1;

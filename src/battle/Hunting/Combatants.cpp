@@ -40,7 +40,7 @@ BattleEntityInfo BattleEntityInfo::getDefault() {
     info.rnd = stage().random.value();
     info.level = Stars::instance->rank;
     if (const auto& user = MultiplayerSocial::instance->user)
-        info.points = user->points;
+        info.points = user->rankPoints;
     if (const Weapon* weapon = Weapons::instance->get()) {
         const bool night = TimeSystem::isNight();
         info.minBlock = info.minDamage = night ? weapon->nightMin : weapon->dayMin;

@@ -24,6 +24,10 @@ void MonsterCatchManager::doAction(const BattleAction& action) {
     instance->actions.push_back(action);
 }
 
+bool MonsterCatchManager::isOpen() {
+    return instance->actions.empty() && !instance->isAnimating() && !instance->battleValue->isAtEnd();
+}
+
 int MonsterCatchManager::getExtraLevelDamage(int) {
     return Player::getAttackExtraAddTotal(Stars::instance->rank - 1);
 }

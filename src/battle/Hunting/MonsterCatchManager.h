@@ -111,12 +111,16 @@ public:
     static bool replayHunt(BattleReplay replay);
     /// Ends the battle with that result, unless it has ended.
     static void endHunt(bool win) { instance->_endHunt(win); }
+    /// For quitting: gives the battle up unless it has ended, and calls its starter back at once.
+    static void leaveNow();
     /// Takes an action of a live opponent.
     static void doAction(const BattleAction& action);
     /// Of the current or the last battle.
     static const BattleReplay& getRecord() { return instance->recordReplay; }
     /// From the start until the decision.
     static bool isRunning() { return instance && !instance->end; }
+    /// Whether every action so far has had its effect, and left the meter short of its ends.
+    static bool isOpen();
 
     // The player's moves. During a replay and after the decision none does anything.
 

@@ -4,3 +4,8 @@ void MultiplayerSocial::uploadData(std::string_view key, DataHash::Value value) 
     userData.set(key, std::move(value));
     dataDirt = true;
 }
+
+void MultiplayerSocial::onFrame() {
+    if (user)
+        updateInvasions();
+}

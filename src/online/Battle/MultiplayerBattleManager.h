@@ -1,24 +1,84 @@
 #pragma once
 
-#include "battle/Records/BattleAction.h"
+#include "battle/Records/BattleEntityInfo.h"
 #include "engine/scene/Component.h"
+#include "online/Account/PlayerInfo.h"
 
-#include <vector>
+#include <memory>
 
-/// Runs a live battle against another player.
+class CanvasGroup;
+class MultiplayerWaitRoomScreen;
+class Snapshot;
+struct BattleAction;
+
+/// Runs one live battle at a time, from its invitation to its score. Each side simulates the fight for itself, from its
+/// own moves and those that the other leaves in its list of messages. docs/duels.md tells the whole story.
 class MultiplayerBattleManager : public Component {
 public:
+    /// Told whether it came to a fight.
+    using FinishAction = std::function<void(bool fought)>;
+
+    // The modes, which invitations carry by number.
     static constexpr int challenger = 0, challenged = 1, attacker = 2, defender = 3;
+    static constexpr int receivingBit = 1, invasionBit = 2;
     static inline Ref<MultiplayerBattleManager> instance;
+
+    float timeout = 20;           ///< Seconds of the opponent's silence that win the fight.
+    float connectionTimeout = 5;  ///< Seconds without the server that lose it.
+    Ref<MultiplayerWaitRoomScreen> waitRoomScreen;
+    Ref<CanvasGroup> screens;  ///< Whatever is open there steps aside for the fight.
 
     bool active = false;
     int battleMode = challenger;
-    std::vector<BattleAction> outbox;  ///< The player's moves, as the opponent will see them.
 
     static bool isActive() { return instance && instance->active; }
-    void sendActionData(const BattleAction& action) { outbox.push_back(action); }
+    static void markFinished(const std::string& id);
+
+    /// Takes up an invitation, or declines it if the player cannot fight now.
+    void startBattle(const std::string& id, FinishAction callback, int mode);
+    void sendActionData(const BattleAction& action);
+    /// Loses the fight, or calls it off if it has not begun.
+    void cancel() { youWannaFinish(); }
+    void finish();
+
+    void showWaitRoom(int mode);
+    void hideWaitRoom();
 
 private:
     void onCreate() override { instance = this; }
+    void onFrame() override;
+    void onPause(bool) override { youWannaFinish(); }
+    void onQuit() override;
+
+    // LiveBattleStart.cpp
+    static bool canFight();
+    static void decline(const std::string& id);
+    Routine join();
+    Routine agree();
+    Routine prepare();
+    void startFight(const std::string& combatant);
+    void giveUp(std::string_view messageKey);
+
+    static void post(const std::string& id, const std::string& uid, std::string_view type, std::string value);
+    void send(std::string_view type, std::string value = "");
+    void receive(const Snapshot& message);
+    void youWannaFinish();
+    void opponentWannaFinish();
+    void fightEnded(int exitCode);
+    void battleEnd(int exitCode) const;
+    void showScreens(bool shown);
+
+    bool isStart = false;
+    bool opponentLeft = false;
+    std::string battleID;
+    std::optional<PlayerInfo> opponent;  ///< As the battle's node has it. It stays for the score.
+    BattleEntityInfo youInfo;
+    FinishAction finishAction;
+    std::shared_ptr<void> subscription;  ///< To the messages for the player.
+
+    DateTime lastOpponentTime;
+    DateTime lastYouTime;
+    DateTime lastConnectionTime;
 };
-BOOST_DESCRIBE_STRUCT(MultiplayerBattleManager, (Component), ())
+BOOST_DESCRIBE_STRUCT(MultiplayerBattleManager, (Component),
+                      (timeout, connectionTimeout, waitRoomScreen, screens, cancel))

@@ -5,6 +5,9 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
 #include "online/Account/MultiplayerSocial.h"
+#include "online/Ranks/PvPRules.h"
+#include "ui/Item/LockedView.h"
+#include "ui/PvP/PvPScreen.h"
 #include "world/Cabins/HuntCabinObject.h"
 #include "world/Camera/MainCamera.h"
 #include "world/Maps/Map.h"
@@ -41,6 +44,11 @@ void MapScreen::hideButtons() {
 void MapScreen::showButtons() {
     if (instance)
         instance->isCleared = false;
+}
+
+void MapScreen::showPvP() {
+    if (PvPLockedView->valid())
+        PvPScreen::instance->show();
 }
 
 void MapScreen::onEnable() {
@@ -83,5 +91,6 @@ void MapScreen::update() {
     baitsView->setActive(mode == Mode::Baits);
     dropsView->setActive(mode == Mode::Drops);
     buttons->setActive(mode == Mode::None && !isCleared);
+    PvPLockedView->rank = MultiplayerSocial::config().minPvPLevel;
     unloadButton->setActive(selectedFullCabin());
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class LockedView;
 class Text;
 
 /// The controls over an area, which it shows when enabled and leaves when disabled: a row of buttons, or in their place
@@ -23,6 +24,7 @@ public:
     Ref<Node> baitsButton;
     Ref<Node> unloadButton;  ///< Shown while a full cabin is selected.
     Ref<Text> mapNameText;
+    Ref<LockedView> PvPLockedView;
     // A panel is on offer while the player holds one of its items.
     std::vector<std::string> huntCabinNames;
     std::vector<std::string> baitsNames;
@@ -34,6 +36,7 @@ public:
     void selectBaits() { toggle(Mode::Baits); }
     void selectDrops() { toggle(Mode::Drops); }
     void hide() { mode = Mode::None; }
+    void showPvP();
     /// Empties the selected cabin, if it is full.
     void unload();
 
@@ -61,5 +64,5 @@ private:
 };
 BOOST_DESCRIBE_STRUCT(MapScreen, (Component),
                       (cabinsView, weaponsView, baitsView, dropsView, buttons, cabinsButton, weaponsButton, baitsButton,
-                       unloadButton, mapNameText, huntCabinNames, baitsNames, selectCastles, selectWeapons, selectBaits,
-                       selectDrops, hide, unload))
+                       unloadButton, mapNameText, PvPLockedView, showPvP, huntCabinNames, baitsNames, selectCastles,
+                       selectWeapons, selectBaits, selectDrops, hide, unload))

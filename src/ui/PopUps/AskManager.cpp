@@ -8,13 +8,14 @@ void AskManager::onCreate() {
     stars->hide();
 }
 
-void AskManager::show(std::string text, Answer action) {
+void AskManager::show(std::string text, Answer action, Callback onDrop) {
     if (!instance)
         return;
-    instance->enqueue([=] {
+    const auto fill = [=] {
         instance->action = action;
         instance->write(text);
-    });
+    };
+    instance->enqueue(fill, {}, std::move(onDrop));
 }
 
 void AskManager::showStarsAndRate(bool on) {

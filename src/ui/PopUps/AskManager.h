@@ -15,9 +15,10 @@ public:
     Ref<Node> stars;
     Ref<Node> rateGame;  ///< While it is on, the question goes into the label below it instead of `text`.
 
-    static void show(std::string text, Answer action);
+    /// `onDrop` is called in place of `action` when the question is closed unanswered.
+    static void show(std::string text, Answer action, Callback onDrop = {});
     /// Closes the question that is showing, unanswered.
-    static void forceHide() { instance->dismiss(); }
+    static void forceHide() { instance->drop(); }
     static void showStarsAndRate(bool on);
 
     void yes() { answer(true); }

@@ -2,9 +2,10 @@
 
 #include "ui/PopUps/ScreenPriority.h"
 
-void QueuedPopUp::enqueue(Callback fill, Callback onClose) {
-    ScreenPriority::instance->lockScreen(*this, [self = Ref(this), fill, onClose] {
+void QueuedPopUp::enqueue(Callback fill, Callback onClose, Callback onDrop) {
+    ScreenPriority::instance->lockScreen(*this, [self = Ref(this), fill, onClose, onDrop] {
         self->action = onClose;
+        self->dropAction = onDrop;
         fill();
         self->screen->show();
     });
@@ -18,7 +19,15 @@ void QueuedPopUp::close() {
         onClose();
 }
 
+void QueuedPopUp::drop() {
+    const Callback onDrop = dropAction;
+    dismiss();
+    if (onDrop)
+        onDrop();
+}
+
 void QueuedPopUp::dismiss() {
+    dropAction = {};
     screen->hide();
     ScreenPriority::instance->unlockScreen(*this);
 }

@@ -12,13 +12,16 @@ public:
 
 protected:
     /// When its turn comes, runs `fill` (which may capture `this`) and shows the screen.
-    void enqueue(Callback fill, Callback onClose = {});
+    void enqueue(Callback fill, Callback onClose = {}, Callback onDrop = {});
     /// Makes way for the next pop-up, and then calls the `onClose` of the request that was showing.
     void close();
     /// Makes way without a call.
     void dismiss();
+    /// Makes way though the player has not answered, and calls the `onDrop` of the request that was showing.
+    void drop();
 
 private:
     Callback action;
+    Callback dropAction;
 };
 BOOST_DESCRIBE_STRUCT(QueuedPopUp, (Component), (screen))

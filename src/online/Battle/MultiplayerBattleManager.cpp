@@ -1,0 +1,165 @@
+#include "online/Battle/MultiplayerBattleManager.h"
+
+#include "battle/Hunting/MonsterCatchManager.h"
+#include "core/App/LogText.h"
+#include "core/Currencies/PVPMoney.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Canvas.h"
+#include "online/Account/MultiplayerSocial.h"
+#include "online/Ranks/PvPRules.h"
+#include "platform/online/Reachability.h"
+#include "platform/online/RealtimeDatabase.h"
+#include "support/Base64.h"
+#include "support/Log.h"
+#include "support/wire/JsonTree.h"
+#include "ui/Players/MultiplayerWaitRoomScreen.h"
+#include "ui/PvP/PvPRankAnimScreen.h"
+
+namespace {
+
+double wholeSecondsSince(DateTime moment) {
+    return std::trunc((DateTime::now() - moment).totalSeconds());
+}
+
+}  // namespace
+
+void MultiplayerBattleManager::showWaitRoom(int mode) {
+    if (waitRoomScreen->node().isActive())
+        return;
+    waitRoomScreen->node().show();
+    waitRoomScreen->show(mode);
+}
+
+void MultiplayerBattleManager::hideWaitRoom() {
+    waitRoomScreen->node().hide();
+}
+
+void MultiplayerBattleManager::showScreens(bool shown) {
+    screens->alpha = shown ? 1 : 0;
+    screens->interactable = screens->blocksTaps = shown;
+}
+
+void MultiplayerBattleManager::markFinished(const std::string& id) {
+    RealtimeDatabase::current().set("Battle/" + id + "/Finished", true);
+}
+
+void MultiplayerBattleManager::post(const std::string& id, const std::string& uid, std::string_view type,
+                                    std::string value) {
+    RealtimeDatabase::current().push("Battle/" + id + "/Players/" + uid + "/Msg",
+                                     {{"Type", type}, {"Value", std::move(value)}});
+}
+
+void MultiplayerBattleManager::send(std::string_view type, std::string value) {
+    if (battleID.empty() || !opponent)
+        return;
+    lastYouTime = DateTime::now();
+    post(battleID, opponent->uid, type, std::move(value));
+}
+
+void MultiplayerBattleManager::sendActionData(const BattleAction& action) {
+    send("Action", toBase64(action.serialize()));
+}
+
+void MultiplayerBattleManager::receive(const Snapshot& message) {
+    lastOpponentTime = DateTime::now();
+    const auto type = message.child("Type").text();
+    const std::string bytes = fromBase64(message.child("Value").text().value_or("")).value_or("");
+    if (type == "Start") {
+        startFight(bytes);
+    } else if (type == "OpponentFinish") {
+        LogText::printWarning("Multiplayer: OpponentFinish msg received");
+        opponentWannaFinish();
+    } else if (type == "Action" && isStart) {
+        LogText::print("Multiplayer: Action msg received");
+        if (const auto action = BattleAction::deserialize(bytes))
+            MonsterCatchManager::doAction(*action);
+        else
+            Log::error("Multiplayer: the opponent's Action cannot be read");
+    }
+}
+
+void MultiplayerBattleManager::onFrame() {
+    if (!isStart || !MonsterCatchManager::isRunning())
+        return;
+    if (Reachability::current().isReachable())
+        lastConnectionTime = DateTime::now();
+    if (opponentLeft) {
+        // Its last blows land first, or a slow connection would let both sides win.
+        if (MonsterCatchManager::isOpen())
+            MonsterCatchManager::endHunt(true);
+    } else if (wholeSecondsSince(lastConnectionTime) > connectionTimeout) {
+        LogText::printError("No Internet connection!");
+        youWannaFinish();
+    } else if (wholeSecondsSince(lastOpponentTime) > timeout) {
+        LogText::printError("Opponent timeout!");
+        opponentWannaFinish();
+    } else if (wholeSecondsSince(lastYouTime) > timeout / 2) {
+        send("Ignore");
+    }
+}
+
+void MultiplayerBattleManager::onQuit() {
+    // No frame is left in which the fight could end by itself.
+    if (isStart)
+        MonsterCatchManager::leaveNow();
+    finish();
+}
+
+void MultiplayerBattleManager::youWannaFinish() {
+    if (isStart)
+        MonsterCatchManager::endHunt(false);
+    else
+        finish();
+}
+
+void MultiplayerBattleManager::opponentWannaFinish() {
+    if (isStart)
+        opponentLeft = true;
+    else
+        finish();
+}
+
+void MultiplayerBattleManager::fightEnded(int exitCode) {
+    finish();
+    battleEnd(exitCode);
+}
+
+void MultiplayerBattleManager::finish() {
+    if (!active)
+        return;
+    hideWaitRoom();
+    showScreens(true);
+    subscription.reset();
+    if (opponent) {
+        markFinished(battleID);
+        send("OpponentFinish");
+    } else {
+        decline(battleID);
+    }
+    LogText::print("Finish battle");
+    if (const FinishAction starter = std::exchange(finishAction, {}))
+        starter(isStart);
+    active = isStart = opponentLeft = false;
+    battleID.clear();
+    stopRoutines();
+}
+
+void MultiplayerBattleManager::battleEnd(int exitCode) const {
+    std::optional<PlayerInfo>& user = MultiplayerSocial::instance->user;
+    if (!(battleMode & invasionBit) || !user)
+        return;
+    const int max = MultiplayerSocial::getMaxRankPoints();
+    const int before = std::clamp(user->rankPoints, 0, max);
+    const PvPScore score = MultiplayerSocial::config().score(exitCode, before, opponent->rankPoints, max);
+    LogText::print(fmt::format("MaxPoints= {}, PointsDiff= {}, AddPoints= {}, Coin={}", max,
+                               std::abs(std::int64_t{before} - opponent->rankPoints), score.points, score.coins));
+
+    user->rankPoints = std::clamp(saturatingAdd(before, score.points), 0, max);
+    ++(exitCode == BattleExit::won ? user->victories : user->defeats);
+    MultiplayerSocial::updateUserData(*user);
+    if (score.coins > 0)
+        PVPMoney::add(score.coins);
+    else if (const int fine = std::min(-score.coins, PVPMoney::get()); fine > 0)
+        PVPMoney::remove(fine, "Invasion");
+    PvPRankAnimScreen::instance->show(before, user->rankPoints, score.coins);
+}

@@ -1,0 +1,231 @@
+#include "battle/Hunting/MonsterCatchManager.h"
+#include "battle/Records/BattleRecordsManager.h"
+#include "core/Currencies/PVPMoney.h"
+#include "core/Possessions/Weapons.h"
+#include "core/Progress/Player.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "online/Account/MultiplayerSocial.h"
+#include "online/Battle/MultiplayerBattleManager.h"
+#include "support/Base64.h"
+#include "tests/game/GameTest.h"
+#include "tests/online/MemoryTree.h"
+#include "ui/PopUps/AskManager.h"
+#include "ui/PopUps/MsgManager.h"
+#include "ui/PvP/PvPRankAnimScreen.h"
+#include "ui/PvP/PvPScreen.h"
+
+namespace {
+
+using Battle = MonsterCatchManager;
+using Live = MultiplayerBattleManager;
+using testing::ElementsAre;
+
+class DuelTest : public GameTest {
+protected:
+    DuelTest() {
+        for (const char* flag : {"weapon0.a=", "PrivacyView", "Review"})
+            store(flag, "1");
+        store("actual_weapon=", "0");
+        store("rank", "10");
+        store("pvp_money", "2");
+        loadGame();
+        social().user = PlayerInfo{.uid = "me", .name = "Maud", .level = 10, .rankPoints = 500};
+        social().enableWorldReplay = true;
+        invitations = tree.onValue("Invasion/me", [](const auto& slot) { social().receiveInvitation(slot.value); });
+        wait(3);
+    }
+    ~DuelTest() override { quit(); }
+
+    static MultiplayerSocial& social() { return *MultiplayerSocial::instance; }
+
+    void invite(const std::string& id, int mode) {
+        tree.set("Battle/" + id + "/Players/me/name", "Maud");
+        tree.set("Battle/" + id + "/Players/eve", {{"name", "Eve"}, {"points", 600}});
+        tree.set("Invasion/me", {{"BattleID", id}, {"Mode", mode}});
+        frames(6);
+    }
+
+    void tell(const char* type, const std::string& bytes = "") {
+        tree.push("Battle/b1/Players/me/Msg", {{"Type", type}, {"Value", toBase64(bytes)}});
+        frames(2);
+    }
+
+    static std::string rival() {
+        BattleEntityInfo eve;
+        eve.maxHP = 51;
+        eve.playerName = "Eve";
+        return eve.serialize();
+    }
+
+    void beInvaded() {
+        invite("b1", Live::defender);
+        tell("Start", rival());
+        ASSERT_TRUE(Battle::isRunning());
+    }
+
+    /// The types of the messages that the opponent has got.
+    std::vector<std::string> sent(const std::string& id) const {
+        std::vector<std::string> types;
+        for (const Json& message : tree.at("Battle/" + id + "/Players/eve/Msg"))
+            types.push_back(message["Type"]);
+        return types;
+    }
+
+    void expectDeclined(const std::string& id) const {
+        EXPECT_EQ(tree.at("Battle/" + id + "/Finished"), true) << id;
+        EXPECT_THAT(sent(id), ElementsAre("OpponentFinish")) << id;
+    }
+
+    static std::string message() {
+        return MsgManager::instance->screen->isActive() ? MsgManager::instance->text->text : "";
+    }
+    bool isLocked() const { return tree.at("Players/me/BattleLocked") == true; }
+
+    MemoryTree tree;
+    Subscription invitations;
+};
+
+TEST_F(DuelTest, APlayerWhoCannotFightDeclinesAndSaysSo) {
+    invite("question", Live::challenged);
+    AskManager::forceHide();
+    expectDeclined("question");
+    EXPECT_EQ(tree.at("Invasion/me"), "");
+
+    Weapons::instance->select(-1);
+    invite("unarmed", Live::defender);
+    expectDeclined("unarmed");
+    Weapons::instance->select(0);
+
+    ASSERT_TRUE(Battle::startHunt("Conehog"));
+    invite("hunting", Live::defender);
+    expectDeclined("hunting");
+    EXPECT_TRUE(Battle::isRunning());
+    EXPECT_FALSE(Live::isActive());
+    EXPECT_EQ(message(), "");
+}
+
+TEST_F(DuelTest, NoOtherInvitationDisturbsAFight) {
+    beInvaded();
+    tree.set("Invasion/me", {{"BattleID", "b1"}, {"Mode", Live::defender}});
+    frames(3);
+    EXPECT_EQ(message(), "");
+    invite("b2", Live::defender);
+    expectDeclined("b2");
+    EXPECT_EQ(message(), "Multiplayer Battle Error: Another battle running!");
+    wait(1.5f);
+    Battle::instance->startAttack(true);
+    EXPECT_THAT(sent("b1"), ElementsAre("Start", "Action"));
+    const std::string move = tree.at("Battle/b1/Players/eve/Msg").back()["Value"];
+    EXPECT_FALSE(BattleAction::deserialize(fromBase64(move).value()).value().isSelf);
+}
+
+TEST_F(DuelTest, EachSoundMessageCountsOnceAndADecidedFightIsShared) {
+    BattleAction blow;
+    blow.damage = 30;
+    tell("Start", "rubbish");
+    tell("Start", rival());
+    tell("Action", blow.serialize());
+    tell("Action", "rubbish");
+    tell("Start", rival());
+    invite("b1", Live::defender);
+    wait(3);
+    EXPECT_EQ(Battle::getRecord().actions.size(), 1);
+
+    // The deciding blow and the winner's farewell arrive together.
+    tree.push("Battle/b1/Players/me/Msg", {{"Type", "Action"}, {"Value", toBase64(blow.serialize())}});
+    tell("OpponentFinish");
+    wait(4);
+    EXPECT_EQ(social().user->rankPoints, 481);
+    EXPECT_EQ(PVPMoney::get(), 2);
+    EXPECT_EQ(tree.at("LastBattle/Player2"), Player::getName());
+    tree.set("BattleRecord/newer", tree.at("BattleRecord").front());
+    tree.set("BattleRecord/newer/version", 2);
+    tree.set("BattleRecord/torn/data", "?");
+    const auto shared = social().getBattleRecords();
+    ASSERT_EQ(shared.size(), 1);
+    EXPECT_EQ(shared[0].data, BattleRecordsManager::instance->records.at(0).data);
+
+    PvPRankAnimScreen::instance->hide();
+    wait(2);
+    EXPECT_TRUE(isLocked());
+    calendar.advance(std::chrono::minutes(1));
+    wait(1.2f);
+    EXPECT_FALSE(isLocked());
+}
+
+TEST_F(DuelTest, ASilentOpponentLosesAndAQuietPlayerKeepsAlive) {
+    beInvaded();
+    wait(20.5f);
+    EXPECT_TRUE(Battle::isRunning());
+    wait(3);
+    EXPECT_THAT(sent("b1"), ElementsAre("Start", "Ignore", "OpponentFinish"));
+    EXPECT_EQ(social().user->rankPoints, 535);
+    EXPECT_EQ(PVPMoney::get(), 12);
+    EXPECT_TRUE(BattleRecordsManager::instance->records.empty());
+}
+
+TEST_F(DuelTest, LosingTheNetworkOrQuittingLosesTheFight) {
+    beInvaded();
+    tree.reachable = false;
+    wait(5.5f);
+    EXPECT_TRUE(Battle::isRunning());
+    wait(3);
+    EXPECT_EQ(social().user->defeats, 1);
+    EXPECT_EQ(PVPMoney::get(), 0);
+
+    tree.reachable = true;
+    tree.remove("Battle");
+    beInvaded();
+    stage().quit();
+    EXPECT_EQ(social().user->defeats, 2);
+    EXPECT_THAT(sent("b1"), ElementsAre("Start", "OpponentFinish"));
+}
+
+TEST_F(DuelTest, TheSearchTakesTheNearestFreePlayer) {
+    EXPECT_FALSE(isLocked());
+    PvPScreen::instance->show();
+    frames(1);
+    EXPECT_TRUE(isLocked());
+    social().players["ann"] = {.uid = "ann", .name = "", .level = 10, .battleLocked = true};
+    PvPScreen::instance->startInvasion();
+    wait(15.2f);
+    EXPECT_EQ(message(), "No players available");
+
+    for (const auto& [uid, level] : {std::pair("bob", 14), {"cat", 12}, {"dan", 8}})
+        social().players[uid] = {.uid = uid, .name = "", .level = level};
+    frames(1);
+    PvPScreen::instance->startInvasion();
+    frames(12);
+    EXPECT_EQ(tree.at("Invasion/cat/Mode"), Live::defender);
+    social().cancelBattle();
+    EXPECT_FALSE(Live::isActive());
+    EXPECT_EQ(tree.at("Battle").front()["Finished"], true);
+}
+
+TEST_F(DuelTest, TheLatestTenRecordsAreKept) {
+    for (int duel = 0; duel < 11; ++duel) {
+        BattleReplay replay;
+        replay.monster.playerName = std::to_string(duel);
+        BattleRecordsManager::addRecord(replay);
+        frames(1);
+    }
+    restart();
+    BattleRecordsManager& kept = *BattleRecordsManager::instance;
+    ASSERT_EQ(kept.records.size(), 10);
+    EXPECT_EQ(kept.records.front().player_B, "1");
+    kept.showLocal();
+    EXPECT_EQ(kept.contentArea->child(0).find("PlayerB")->get<Text>()->text, "10 lv0");
+}
+
+TEST_F(DuelTest, ADemotionChangesTheShieldAndBringsThreeSwords) {
+    PvPRankAnimScreen& result = *PvPRankAnimScreen::instance;
+    result.show(455, 440, 0);
+    wait(16);
+    EXPECT_EQ(result.shieldImage->sprite, social().ranks[0].sprite);
+    EXPECT_TRUE(result.swordsImage[2]->node().isActive());
+    EXPECT_EQ(result.rankText->text, "III");
+    EXPECT_EQ(result.barText->text, "140/150");
+}
+
+}  // namespace
