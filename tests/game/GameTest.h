@@ -10,6 +10,7 @@
 #include "platform/Browser.h"
 #include "platform/Localisation.h"
 #include "platform/Settings.h"
+#include "platform/online/OfflineBackend.h"
 #include "platform/preferences/Preferences.h"
 #include "support/Calendar.h"
 #include "tests/commerce/FakeAds.h"
@@ -62,6 +63,7 @@ protected:
     FakeCloud cloud;  ///< Holds the analytics events of the current run, and the remote values for the next.
     FakeAds ads;
     FakeStore purchases;
+    OfflineBackend backend;
     std::vector<std::string> openedPages;
 
 private:

@@ -2,7 +2,6 @@
 #include "battle/Records/BattleRecordsManager.h"
 #include "core/Currencies/PVPMoney.h"
 #include "core/Possessions/Weapons.h"
-#include "core/Progress/Player.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "online/Account/MultiplayerSocial.h"
@@ -29,15 +28,13 @@ protected:
         store("actual_weapon=", "0");
         store("rank", "10");
         store("pvp_money", "2");
+        store("uid", "me");
+        tree.root = {{"Users", {{"me", {{"name", "Maud"}, {"points", 500}, {"level", 10}}}}},
+                     {"BattleRecord", {{"Enable", true}}}};
         loadGame();
-        social().user = PlayerInfo{.uid = "me", .name = "Maud", .level = 10, .rankPoints = 500};
-        social().enableWorldReplay = true;
-        invitations = tree.onValue("Invasion/me", [](const auto& slot) { social().receiveInvitation(slot.value); });
         wait(3);
     }
     ~DuelTest() override { quit(); }
-
-    static MultiplayerSocial& social() { return *MultiplayerSocial::instance; }
 
     void invite(const std::string& id, int mode) {
         tree.set("Battle/" + id + "/Players/me/name", "Maud");
@@ -83,7 +80,6 @@ protected:
     bool isLocked() const { return tree.at("Players/me/BattleLocked") == true; }
 
     MemoryTree tree;
-    Subscription invitations;
 };
 
 TEST_F(DuelTest, APlayerWhoCannotFightDeclinesAndSaysSo) {
@@ -136,13 +132,13 @@ TEST_F(DuelTest, EachSoundMessageCountsOnceAndADecidedFightIsShared) {
     tree.push("Battle/b1/Players/me/Msg", {{"Type", "Action"}, {"Value", toBase64(blow.serialize())}});
     tell("OpponentFinish");
     wait(4);
-    EXPECT_EQ(social().user->rankPoints, 481);
+    EXPECT_EQ(tree.at("Users/me/points"), 481);
     EXPECT_EQ(PVPMoney::get(), 2);
-    EXPECT_EQ(tree.at("LastBattle/Player2"), Player::getName());
+    EXPECT_EQ(tree.at("LastBattle/Player2"), "Maud");
     tree.set("BattleRecord/newer", tree.at("BattleRecord").front());
     tree.set("BattleRecord/newer/version", 2);
     tree.set("BattleRecord/torn/data", "?");
-    const auto shared = social().getBattleRecords();
+    const auto shared = MultiplayerSocial::instance->getBattleRecords();
     ASSERT_EQ(shared.size(), 1);
     EXPECT_EQ(shared[0].data, BattleRecordsManager::instance->records.at(0).data);
 
@@ -160,7 +156,7 @@ TEST_F(DuelTest, ASilentOpponentLosesAndAQuietPlayerKeepsAlive) {
     EXPECT_TRUE(Battle::isRunning());
     wait(3);
     EXPECT_THAT(sent("b1"), ElementsAre("Start", "Ignore", "OpponentFinish"));
-    EXPECT_EQ(social().user->rankPoints, 535);
+    EXPECT_EQ(tree.at("Users/me/points"), 535);
     EXPECT_EQ(PVPMoney::get(), 12);
     EXPECT_TRUE(BattleRecordsManager::instance->records.empty());
 }
@@ -171,14 +167,14 @@ TEST_F(DuelTest, LosingTheNetworkOrQuittingLosesTheFight) {
     wait(5.5f);
     EXPECT_TRUE(Battle::isRunning());
     wait(3);
-    EXPECT_EQ(social().user->defeats, 1);
+    EXPECT_EQ(tree.at("Users/me/defeats"), 1);
     EXPECT_EQ(PVPMoney::get(), 0);
 
     tree.reachable = true;
     tree.remove("Battle");
     beInvaded();
-    stage().quit();
-    EXPECT_EQ(social().user->defeats, 2);
+    quit();
+    EXPECT_EQ(tree.at("Users/me/defeats"), 2);
     EXPECT_THAT(sent("b1"), ElementsAre("Start", "OpponentFinish"));
 }
 
@@ -187,18 +183,18 @@ TEST_F(DuelTest, TheSearchTakesTheNearestFreePlayer) {
     PvPScreen::instance->show();
     frames(1);
     EXPECT_TRUE(isLocked());
-    social().players["ann"] = {.uid = "ann", .name = "", .level = 10, .battleLocked = true};
+    tree.set("Players/ann", {{"Level", 10}});
     PvPScreen::instance->startInvasion();
     wait(15.2f);
     EXPECT_EQ(message(), "No players available");
 
     for (const auto& [uid, level] : {std::pair("bob", 14), {"cat", 12}, {"dan", 8}})
-        social().players[uid] = {.uid = uid, .name = "", .level = level};
+        tree.set(std::string("Players/") + uid, {{"Level", level}, {"BattleLocked", false}});
     frames(1);
     PvPScreen::instance->startInvasion();
     frames(12);
     EXPECT_EQ(tree.at("Invasion/cat/Mode"), Live::defender);
-    social().cancelBattle();
+    MultiplayerSocial::instance->cancelBattle();
     EXPECT_FALSE(Live::isActive());
     EXPECT_EQ(tree.at("Battle").front()["Finished"], true);
 }
@@ -222,7 +218,7 @@ TEST_F(DuelTest, ADemotionChangesTheShieldAndBringsThreeSwords) {
     PvPRankAnimScreen& result = *PvPRankAnimScreen::instance;
     result.show(455, 440, 0);
     wait(16);
-    EXPECT_EQ(result.shieldImage->sprite, social().ranks[0].sprite);
+    EXPECT_EQ(result.shieldImage->sprite, MultiplayerSocial::instance->ranks[0].sprite);
     EXPECT_TRUE(result.swordsImage[2]->node().isActive());
     EXPECT_EQ(result.rankText->text, "III");
     EXPECT_EQ(result.barText->text, "140/150");

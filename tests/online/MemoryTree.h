@@ -6,7 +6,7 @@
 
 #include <set>
 
-/// A server in memory that allows everything. A test plays everyone else by writing to it.
+/// A server in memory that allows everything, for the device "me". A test plays everyone else by writing to it.
 class MemoryTree : public OfflineBackend {
 public:
     Json root = Json::object();
@@ -44,6 +44,8 @@ public:
         return {snapshot(location.substr(0, location.find("/.json")))};
     }
     bool isReachable() const override { return reachable; }
+    Pending<std::string> signInAnonymously() override { return answer(std::string("me")); }
+    bool owns(std::string_view uid) const override { return uid == "me"; }
 
 private:
     using Watcher = std::function<void()>;

@@ -22,6 +22,11 @@ void MsgManager::show(std::string text, Callback action, bool playSound) {
         instance->enqueue([=] { instance->write(text, playSound); }, std::move(action));
 }
 
+void MsgManager::showBefore(std::string text, Callback sequel) {
+    if (instance)
+        instance->enqueue([=] { instance->write(text, false); }, sequel, sequel);
+}
+
 void BigMsgManager::show(std::string text, int quantity, Callback action, bool playSound) {
     const auto fill = [=] {
         instance->write(text, playSound);

@@ -25,8 +25,10 @@ public:
 
     /// `action` runs when the player closes this message.
     static void show(std::string text, Callback action = {}, bool playSound = false);
+    /// `sequel` runs however the message goes, also when a change of menu drops it.
+    static void showBefore(std::string text, Callback sequel);
     /// Closes the message that is showing, without its callback.
-    static void forceHide() { instance->dismiss(); }
+    static void forceHide() { instance->drop(); }
 
 private:
     int runOrder() const override { return -100; }
