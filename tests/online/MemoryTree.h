@@ -47,18 +47,19 @@ public:
     Pending<std::string> signInAnonymously() override { return answer(std::string("me")); }
     bool owns(std::string_view uid) const override { return uid == "me"; }
 
-private:
-    using Watcher = std::function<void()>;
-
-    Snapshot snapshot(const std::string& path) const {
-        return {std::string(JsonTree::lastKey(path)), std::make_shared<const Json>(at(path))};
-    }
-
+protected:
     template <class T>
     static Pending<T> answer(T value) {
         const Pending<T> call;
         stage().queue.post([call, value] { call.settle({value}); });
         return call;
+    }
+
+private:
+    using Watcher = std::function<void()>;
+
+    Snapshot snapshot(const std::string& path) const {
+        return {std::string(JsonTree::lastKey(path)), std::make_shared<const Json>(at(path))};
     }
 
     Subscription watch(Watcher watcher) {

@@ -7,6 +7,8 @@
 #include "engine/widgets/Selectable.h"
 
 #include <fmt/core.h>
+#include <poll.h>
+#include <unistd.h>
 
 namespace {
 
@@ -69,7 +71,7 @@ void ScriptPlayer::perform(ScriptLine& line) {
     using Steps = std::map<std::string_view, void (ScriptPlayer::*)(ScriptLine&)>;
     static const Steps withoutTheGame = {
         {"set", &ScriptPlayer::set},         {"store", &ScriptPlayer::store}, {"clock", &ScriptPlayer::clock},
-        {"network", &ScriptPlayer::network}, {"quit", &ScriptPlayer::quit},
+        {"network", &ScriptPlayer::network}, {"quit", &ScriptPlayer::quit},   {"standby", &ScriptPlayer::standby},
     };
     static const Steps withTheGame = {
         {"tap", &ScriptPlayer::tap},       {"drag", &ScriptPlayer::drag},     {"pinch", &ScriptPlayer::pinch},
@@ -230,6 +232,14 @@ void ScriptPlayer::quit(ScriptLine&) {
 void ScriptPlayer::restart(ScriptLine&) {
     application.quit();
     frame();
+}
+
+void ScriptPlayer::standby(ScriptLine&) {
+    fmt::print("standing by\n");
+    std::fflush(stdout);
+    pollfd steps{STDIN_FILENO, POLLIN, 0};
+    while (application.isRunning() && poll(&steps, 1, 0) == 0)
+        frame();
 }
 
 void ScriptPlayer::frame() {

@@ -51,6 +51,7 @@ private:
     void resume(ScriptLine& line);
     void quit(ScriptLine& line);
     void restart(ScriptLine& line);
+    void standby(ScriptLine& line);
 
     void frame();
     void failOnFault();

@@ -79,6 +79,8 @@ Preferences::Entries readBlob(std::string_view blob) {
     }
     if (reader.remaining() > 0)
         throw BinaryError("there is more data than its count says");
+    if (entries.empty())
+        throw BinaryError("it is empty");
     return entries;
 }
 

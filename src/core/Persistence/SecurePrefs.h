@@ -52,7 +52,7 @@ public:
     /// Saves everything, and gives the whole of the Preferences as one blob.
     std::string serialize();
     /// Replaces the whole of the Preferences and loads the scene "Game" again. False, with nothing changed, when the
-    /// blob is not whole.
+    /// blob is empty or not whole.
     [[nodiscard]] bool deserialize(std::string_view blob);
     /// From a restore to the end of the scene, whose state is then out of date: nothing more is written.
     bool isRestored() const { return restored; }

@@ -10,6 +10,7 @@
 #include "ui/Options/NickNameManager.h"
 #include "ui/PopUps/MsgManager.h"
 #include "world/Castles/Castles.h"
+#include "world/Persistence/DataProcess.h"
 #include "world/Persistence/LayerRecord.h"
 #include "world/Persistence/MapsPersistenceManager.h"
 
@@ -33,17 +34,22 @@ DataHash::Entries readProfile(std::string_view file) {
     return DataHash::load(reader);
 }
 
-/// Throws BinaryError for a fault anywhere in it, the records included.
+/// Throws BinaryError for a fault anywhere in it, the records included. Layers that this game lacks are left out, or
+/// a thousand made-up ones could fill the memory.
 MapPack readMaps(std::string_view file) {
     if (file.empty())
         return {};
     BinaryReader reader(file);
-    MapPack pack = MapsPersistenceManager::loadMapsData(reader);
-    for (const MapPack::Entry& entry : pack.entries()) {
-        BinaryReader record(entry.record);
+    const MapPack pack = MapsPersistenceManager::loadMapsData(reader);
+    const auto& prefixes = DataProcess::instance->getPreNames();
+    MapPack known;
+    for (const auto& [prefix, bytes] : pack.entries()) {
+        BinaryReader record(bytes);
         LayerRecord::read(record);
+        if (std::ranges::count(prefixes, prefix) > 0)
+            known.store(prefix, bytes);
     }
-    return pack;
+    return known;
 }
 
 bool logUpload(const Answer<>& upload, std::string_view what) {

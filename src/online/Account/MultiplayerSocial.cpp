@@ -66,10 +66,10 @@ void MultiplayerSocial::onFrame() {
 }
 
 void MultiplayerSocial::onQuit() {
-    // Or else the host's rank would be published as the player's own.
-    stopViewUser();
     if (!user)
         return;
+    // Or else the host's rank would be published as the player's own.
+    stopViewUser();
     RealtimeDatabase::current().remove("Players/" + user->uid);
     publishRecord();
 }

@@ -26,8 +26,8 @@ public:
     static constexpr int searchByName = 0, topPlayers = 1;
     static inline Ref<MultiplayerSocial> instance;
 
-    int version = 1;           ///< Of this build's battle protocol.
-    float autoSaveDelay = 60;  ///< Real seconds between cloud saves.
+    int version = 1;             ///< Of this build's battle protocol.
+    float autoSaveDelay = 60;    ///< Real seconds between cloud saves.
     float invasionTimeout = 15;  ///< Real seconds that the search for an opponent lasts.
     std::vector<PvPRank> ranks;
     Ref<Node> nickScreen;
@@ -158,4 +158,5 @@ private:
     float battleLockedTime = 0;  ///< Real seconds for which the published lock has been out of date.
 };
 BOOST_DESCRIBE_STRUCT(MultiplayerSocial, (Component),
-                      (version, autoSaveDelay, invasionTimeout, ranks, nickScreen, forceCreate, loginAndShowScreen, stopViewUser))
+                      (version, autoSaveDelay, invasionTimeout, ranks, nickScreen, forceCreate, loginAndShowScreen,
+                       stopViewUser))

@@ -99,13 +99,13 @@ void MultiplayerSocial::readPlayers(const Snapshot& list) {
     players.clear();
     std::string line = "Players: ";
     for (const Snapshot& entry : list.children()) {
-        const PlayerInfo& player = players[entry.key()] = {
-            .uid = entry.key(),
-            .name = entry.child("Name").text().value_or(""),
-            .level = intAt(entry, "Level"),
-            .rankPoints = intAt(entry, "RankPoints"),
-            .lastSession = timeAt(entry, "Time", serverTime),
-            .battleLocked = entry.child("BattleLocked").flag().value_or(true)};
+        const PlayerInfo& player =
+            players[entry.key()] = {.uid = entry.key(),
+                                    .name = entry.child("Name").text().value_or(""),
+                                    .level = intAt(entry, "Level"),
+                                    .rankPoints = intAt(entry, "RankPoints"),
+                                    .lastSession = timeAt(entry, "Time", serverTime),
+                                    .battleLocked = entry.child("BattleLocked").flag().value_or(true)};
         line += fmt::format("<color=#{}>{}:{}</color> {}s; ", player.battleLocked ? "FF0000" : "00FF00",
                             Text::escape(player.name), player.level,
                             (serverTime - player.lastSession).ticks() / TimeSpan::ticksPerSecond);

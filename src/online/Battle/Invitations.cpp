@@ -41,7 +41,7 @@ Routine setUpBattle(std::string id, PlayerInfo own, PlayerInfo opponent, int mod
 }  // namespace
 
 void MultiplayerSocial::battle(const PlayerInfo& opponent, int mode) {
-    if (!user || settingUp || opponent.uid == user->uid || !MonsterCatchManager::canStart())
+    if (!user || isView() || settingUp || opponent.uid == user->uid || !MonsterCatchManager::canStart())
         return;
     battleID = RealtimeDatabase::current().pushKey();
     LogText::print("Battle ID: " + battleID);
