@@ -142,6 +142,7 @@ TEST_F(AccountTest, ScoresAreReportedUntilTakenAndNeverAHosts) {
 }
 
 TEST_F(AccountTest, NoValueInAHostsProfileHarmsTheGameOrTheOwnSave) {
+    settings.set("marketplaceStatic", "true");
     arrive();
     SaveLoad::saveAll();
     social().save();
@@ -165,8 +166,12 @@ TEST_F(AccountTest, NoValueInAHostsProfileHarmsTheGameOrTheOwnSave) {
     social().stopViewUser();
     wait(1);
     SaveLoad::saveAll();
-    for (const auto& [key, value] : own.data)
-        EXPECT_EQ(DataHash::textOf(social().userData.data.at(key)), DataHash::textOf(value)) << key;
+    for (const auto& [key, value] : own.data) {
+        // The clock runs on at home.
+        if (key != "time") {
+            EXPECT_EQ(DataHash::textOf(social().userData.data.at(key)), DataHash::textOf(value)) << key;
+        }
+    }
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void MultiplayerSocial::loginIfDue() {
 void MultiplayerSocial::loginAndShowScreen() {
     if (!auth && !Globals::instance->noLogin && !Reachability::current().isReachable())
         return MsgManager::show(TextLang::get("login_failed"));
-    if (!SecurePrefs::instance->getFlag("SocialLogout"))
+    if (!isView() && !SecurePrefs::instance->getFlag("SocialLogout"))
         SocialController::LoadSocial();
     if (Globals::instance->noLogin)
         return MenuManager::instance->goPlayersMenu();

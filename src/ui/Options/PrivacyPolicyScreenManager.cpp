@@ -22,6 +22,9 @@ void PrivacyPolicyScreenManager::onStart() {
 }
 
 void PrivacyPolicyScreenManager::onFrame() {
+    // A host's unfinished tutorial is not the player's.
+    if (MultiplayerSocial::isView())
+        return;
     if (!TutorialManager::isFinish())
         waitToFinish = true;
     else if (std::exchange(waitToFinish, false))
