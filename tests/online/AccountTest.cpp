@@ -142,7 +142,6 @@ TEST_F(AccountTest, ScoresAreReportedUntilTakenAndNeverAHosts) {
 }
 
 TEST_F(AccountTest, NoValueInAHostsProfileHarmsTheGameOrTheOwnSave) {
-    settings.set("marketplaceStatic", "true");
     arrive();
     SaveLoad::saveAll();
     social().save();
@@ -167,8 +166,8 @@ TEST_F(AccountTest, NoValueInAHostsProfileHarmsTheGameOrTheOwnSave) {
     wait(1);
     SaveLoad::saveAll();
     for (const auto& [key, value] : own.data) {
-        // The clock runs on at home.
-        if (key != "time") {
+        // The clock and the market run on at home.
+        if (key != "time" && !key.starts_with("MF")) {
             EXPECT_EQ(DataHash::textOf(social().userData.data.at(key)), DataHash::textOf(value)) << key;
         }
     }

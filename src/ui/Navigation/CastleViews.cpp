@@ -2,12 +2,13 @@
 
 #include "core/Possessions/CastleAttrs.h"
 #include "engine/widgets/Image.h"
+#include "online/Account/MultiplayerSocial.h"
 #include "ui/Navigation/MenuManager.h"
 #include "world/Camera/TopCamera.h"
 #include "world/Castles/Castles.h"
 
 void EmptyPlot::onFrame() {
-    const bool isEmpty = CastleAttrs::countAvailables() == 0;
+    const bool isEmpty = CastleAttrs::countAvailables() == 0 && !MultiplayerSocial::isView();
     for (Node* view : views)
         view->setActive(isEmpty);
 }
