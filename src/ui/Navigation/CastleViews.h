@@ -2,7 +2,7 @@
 
 #include "engine/scene/Node.h"
 
-/// Shows the invitation to build for as long as the player owns no castle.
+/// Shows the invitation to build for as long as the player is at home and owns no castle.
 class EmptyPlot : public Component {
 public:
     std::vector<Ref<Node>> views;
