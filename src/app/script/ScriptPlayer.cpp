@@ -116,6 +116,17 @@ void ScriptPlayer::store(ScriptLine& line) {
 void ScriptPlayer::tap(ScriptLine& line) {
     const Target target(line);
     await([&] { return obstacleTo(target); }, patienceSeconds);
+    if (!application.isTimeSimulated()) {
+        // A real frame can be long enough for a dialog that is springing in to slip from under the finger.
+        constexpr float restingDrift = 2;
+        Vec2 before;
+        int framesLeft = 30;
+        do {
+            before = locate(target);
+            frame();
+        } while (lengthOf(locate(target) - before) > restingDrift && --framesLeft > 0);
+        await([&] { return obstacleTo(target); }, patienceSeconds);
+    }
     hand.tap(locate(target));
 }
 
