@@ -14,6 +14,7 @@ void addAllTypes(ComponentTypes& types) {
     addDungeonTypes(types);
     addOnlineTypes(types);
     addDuelTypes(types);
+    addRewardTypes(types);
     addShellTypes(types);
     addShopTypes(types);
     addProgressTypes(types);

@@ -16,6 +16,7 @@ void addMapTypes(ComponentTypes& types);
 void addDungeonTypes(ComponentTypes& types);
 void addOnlineTypes(ComponentTypes& types);
 void addDuelTypes(ComponentTypes& types);
+void addRewardTypes(ComponentTypes& types);
 void addShellTypes(ComponentTypes& types);
 void addShopTypes(ComponentTypes& types);
 void addProgressTypes(ComponentTypes& types);

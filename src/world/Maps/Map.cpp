@@ -1,5 +1,6 @@
 #include "world/Maps/Map.h"
 
+#include "commerce/Merchant/MerchantManager.h"
 #include "commerce/Tutorial/TutorialManager.h"
 #include "core/Values/CatalogueChecks.h"
 #include "engine/content/Content.h"
@@ -53,6 +54,12 @@ void Map::onFrame() {
         return;
     hasSpawned = true;
     spawnChest();
+    spawnMerchant();
+}
+
+void Map::onDestroy() {
+    if (MerchantManager::instance)
+        MerchantManager::instance->reset();
 }
 
 void Map::spawnChest() {
@@ -61,4 +68,14 @@ void Map::spawnChest() {
     const TileObject* common = ContainerManager::getContainerBase();
     if (const auto cell = drawFreeCell(common))
         objects->placeNew(container ? container.get() : common, cell->i, cell->j);
+}
+
+void Map::spawnMerchant() {
+    MerchantManager* merchant = MerchantManager::instance;
+    if (!merchant || merchant->isCooldown() || MultiplayerSocial::isView())
+        return;
+    if (const auto cell = drawFreeCell(merchant->tileBase)) {
+        merchant->forceUpdate();
+        objects->placeNew(merchant->tileBase, cell->i, cell->j);
+    }
 }

@@ -13,7 +13,7 @@ class SoundFade;
 class TileObject;
 
 /// The root of an area: a region, or one level of a dungeon. In its first frame after the tutorial it sets out the
-/// chest, if one is due.
+/// chest and the merchant, if they are due. The merchant moves on when it is left.
 class Map : public Component {
 public:
     std::string name;  ///< The key of the name that the player reads.
@@ -42,9 +42,11 @@ public:
 
 private:
     void onFrame() override;
+    void onDestroy() override;
 
     void spawnChest();
     void checkDungeon(ContentCheck& check) const;
+    void spawnMerchant();
 
     bool hasSpawned = false;
 };
