@@ -33,6 +33,14 @@ void fillDisplay(const Node& display, const SpriteRef& picture, std::optional<in
     display.child(1).require<Text>().text = std::to_string(number.value_or(0));
 }
 
+/// Only the letters a to z change.
+std::string upperCased(std::string text) {
+    for (char& letter : text)
+        if (letter >= 'a' && letter <= 'z')
+            letter += 'A' - 'a';
+    return text;
+}
+
 void offer(CanvasGroup& button, bool isOnOffer) {
     button.interactable = isOnOffer;
     button.alpha = isOnOffer ? 1 : 0.4f;
@@ -132,7 +140,7 @@ void Wheel::onStart() {
 void Wheel::onFrame() {
     if (!screen->isActive())
         return;
-    countText->text = fmt::format("{} {}", currentSpinCount, TextLang::get("remaining"));
+    countText->text = fmt::format("{} {}", currentSpinCount, upperCased(TextLang::get("remaining")));
     offer(*gemsButton, hasGemSpin());
     offer(*adButton, adButton->node().isActive() && AdsManager::adLoaded(AdType::Rewarded) && adSpin);
 }
