@@ -4,6 +4,7 @@
 #include "commerce/Tutorial/TutorialManager.h"
 #include "core/Values/CatalogueChecks.h"
 #include "engine/content/Content.h"
+#include "engine/render/Collider.h"
 #include "engine/scene/Stage.h"
 #include "online/Account/MultiplayerSocial.h"
 #include "world/Dungeons/DungeonBossButton.h"
@@ -11,6 +12,21 @@
 #include "world/Dungeons/Offering.h"
 #include "world/Maps/Container.h"
 #include "world/TileSystem/MapLayer.h"
+
+namespace {
+
+/// Whether a tap on the template, standing at that point, would go to a character, a door or a stand in front of it.
+bool isOutOfReach(const TileObject& tile, Vec2 point) {
+    const auto* target = tile.node().get<CircleCollider>();
+    if (!target)
+        return false;
+    return std::ranges::any_of(std::array{point, point + target->offset}, [&](Vec2 tap) {
+        const Collider* front = Collider::at(tap, {Layer::Click});
+        return front && front->depth <= target->depth;
+    });
+}
+
+}  // namespace
 
 DungeonDoorButton* Map::getNextDoor() const {
     for (DungeonDoorButton* door : objects->node().findAllBelow<DungeonDoorButton>(Search::All))
@@ -28,7 +44,8 @@ std::optional<Cell> Map::drawFreeCell(const TileObject* tile) const {
     const TileMap& grid = objects->tileMap();
     for (int draw = 0; draw < mostDraws; ++draw) {
         const Cell cell{stage().random.below(grid.lines), stage().random.below(grid.cols)};
-        if (objects->validObject(tile, cell.i, cell.j, 0))
+        const Vec2 centre = blend(grid.tileToPoint(cell.i, cell.j), grid.tileToPoint(cell.i + 1, cell.j + 1), 0.5f);
+        if (objects->validObject(tile, cell.i, cell.j, 0) && !isOutOfReach(*tile, centre))
             return cell;
     }
     return std::nullopt;
