@@ -166,8 +166,8 @@ TEST_F(AccountTest, NoValueInAHostsProfileHarmsTheGameOrTheOwnSave) {
     wait(1);
     SaveLoad::saveAll();
     for (const auto& [key, value] : own.data) {
-        // The clock and the market run on at home.
-        if (key != "time" && !key.starts_with("MF")) {
+        // The clock and the market run on at home, and every save is dated.
+        if (key != "time" && key != "lastDate" && !key.starts_with("MF")) {
             EXPECT_EQ(DataHash::textOf(social().userData.data.at(key)), DataHash::textOf(value)) << key;
         }
     }

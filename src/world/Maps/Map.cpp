@@ -66,6 +66,10 @@ void Map::checkDungeon(ContentCheck& check) const {
         doorOffering(*this).check(check, node());
 }
 
+void Map::onCreate() {
+    belongsToHost = MultiplayerSocial::isView();
+}
+
 void Map::onFrame() {
     if (hasSpawned || !TutorialManager::isFinish())
         return;
@@ -75,7 +79,7 @@ void Map::onFrame() {
 }
 
 void Map::onDestroy() {
-    if (MerchantManager::instance)
+    if (MerchantManager::instance && !belongsToHost)
         MerchantManager::instance->reset();
 }
 
@@ -89,7 +93,7 @@ void Map::spawnChest() {
 
 void Map::spawnMerchant() {
     MerchantManager* merchant = MerchantManager::instance;
-    if (!merchant || merchant->isCooldown() || MultiplayerSocial::isView())
+    if (!merchant || merchant->isCooldown() || belongsToHost || MultiplayerSocial::isView())
         return;
     if (const auto cell = drawFreeCell(merchant->tileBase)) {
         merchant->forceUpdate();

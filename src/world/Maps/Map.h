@@ -41,6 +41,7 @@ public:
     void onCheck(ContentCheck& check) const override;
 
 private:
+    void onCreate() override;
     void onFrame() override;
     void onDestroy() override;
 
@@ -49,6 +50,7 @@ private:
     void spawnMerchant();
 
     bool hasSpawned = false;
+    bool belongsToHost = false;  ///< Opened on a visit, which may end before the area does.
 };
 BOOST_DESCRIBE_STRUCT(Map, (Component),
                       (name, objects, container, music, mapID, dungeonLevel, prevDungeon, nextDungeon, requireItem,
