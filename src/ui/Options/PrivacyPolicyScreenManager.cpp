@@ -4,6 +4,7 @@
 #include "core/Persistence/SecurePrefs.h"
 #include "engine/widgets/ScrollView.h"
 #include "online/Account/MultiplayerSocial.h"
+#include "ui/PopUps/ScreenPriority.h"
 
 namespace {
 
@@ -16,9 +17,8 @@ bool wasSeen() {
 }  // namespace
 
 void PrivacyPolicyScreenManager::onStart() {
-    waitToFinish = !TutorialManager::isFinish();
-    if (TutorialManager::isFinishForStart() && !MultiplayerSocial::isView() && !wasSeen())
-        Show();
+    if (!MultiplayerSocial::isView())
+        waitToFinish = !TutorialManager::isFinish() || (TutorialManager::isFinishForStart() && !wasSeen());
 }
 
 void PrivacyPolicyScreenManager::onFrame() {
@@ -27,7 +27,7 @@ void PrivacyPolicyScreenManager::onFrame() {
         return;
     if (!TutorialManager::isFinish())
         waitToFinish = true;
-    else if (std::exchange(waitToFinish, false))
+    else if (ScreenPriority::instance->maxPriority() == 0 && std::exchange(waitToFinish, false))
         Show();
 }
 

@@ -4,7 +4,8 @@
 
 class ScrollView;
 
-/// Shows the privacy text as the tutorial ends, or at a later start if it has never been shown.
+/// Shows the privacy text as the tutorial ends, or at a later start if it has never been shown. It lets the pop-ups
+/// in the queue have their say first.
 class PrivacyPolicyScreenManager : public Component {
 public:
     static inline Ref<PrivacyPolicyScreenManager> instance;
