@@ -119,9 +119,12 @@ TEST_F(PopUpTest, TheChipShowsOneKindOfReward) {
 TEST_F(PopUpTest, TheRatingIsAskedForUntilTheAnswerIsYes) {
     AskManager& question = *AskManager::instance;
     ReviewManager::askIfDue();
+    EXPECT_FALSE(question.screen->isActive()) << "there is no page to rate the game on";
+
+    settings.set("storePage", "https://example.org/store");
+    ReviewManager::askIfDue();
     EXPECT_THAT(question.text->text, IsEmpty());
     question.no();
-    EXPECT_FALSE(question.stars->isActive());
     EXPECT_THAT(openedPages, IsEmpty());
 
     ReviewManager::askIfDue();
@@ -130,6 +133,22 @@ TEST_F(PopUpTest, TheRatingIsAskedForUntilTheAnswerIsYes) {
     EXPECT_THAT(openedPages, ElementsAre(settings.text("storePage")));
     ReviewManager::askIfDue();
     EXPECT_FALSE(question.screen->isActive());
+}
+
+TEST_F(PopUpTest, TheRatingsStarsStayOffTheQuestionsAroundIt) {
+    settings.set("storePage", "https://example.org/store");
+    AskManager& question = *AskManager::instance;
+    AskManager::show("before", {});
+    ReviewManager::askIfDue();
+    AskManager::show("after", {});
+    EXPECT_FALSE(question.stars->isActive());
+    question.no();
+    EXPECT_TRUE(question.stars->isActiveInTree());
+    EXPECT_FALSE(question.text->node().isActive()) << "the last question shows through";
+    AskManager::forceHide();
+    EXPECT_FALSE(question.stars->isActive());
+    EXPECT_TRUE(question.text->node().isActiveInTree());
+    EXPECT_EQ(question.text->text, "after");
 }
 
 }  // namespace

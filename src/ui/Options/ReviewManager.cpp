@@ -32,13 +32,11 @@ void ReviewManager::askIfDue() {
 void ReviewManager::ask(Until settled) {
     if (storePage().empty())
         return;
-    AskManager::showStarsAndRate(true);
-    AskManager::show(TextLang::get("rate"), [settled](bool yes) {
+    AskManager::showRating(TextLang::get("rate"), [settled](bool yes) {
         if (yes)
             Browser::current().open(storePage());
         if (yes || settled == Until::AnyAnswer)
             SecurePrefs::instance->set(settledKey, 1);
-        AskManager::showStarsAndRate(false);
     });
 }
 

@@ -13,21 +13,31 @@ void AskManager::show(std::string text, Answer action, Callback onDrop) {
         return;
     const auto fill = [=] {
         instance->action = action;
-        instance->write(text);
+        instance->write(text, false);
     };
     instance->enqueue(fill, {}, std::move(onDrop));
 }
 
-void AskManager::showStarsAndRate(bool on) {
-    Log::warning("{}", on);
+void AskManager::showRating(std::string text, Answer action) {
     if (!instance)
         return;
-    instance->stars->setActive(on);
-    instance->rateGame->setActive(on);
+    instance->enqueue([=] {
+        instance->action = action;
+        instance->write(text, true);
+    });
 }
 
-void AskManager::write(const std::string& question) {
-    Text* label = rateGame->isActive() ? rateGame->findBelow<Text>() : text.get();
+void AskManager::showStarsAndRate(bool on) {
+    Log::warning("{}", on);
+    stars->setActive(on);
+    rateGame->setActive(on);
+    text->node().setActive(!on);
+}
+
+void AskManager::write(const std::string& question, bool isRating) {
+    if (isRating != rateGame->isActive())
+        showStarsAndRate(isRating);
+    Text* label = isRating ? rateGame->findBelow<Text>(Search::All) : text.get();
     label->text = question;
 }
 

@@ -13,13 +13,14 @@ public:
 
     Ref<Text> text;
     Ref<Node> stars;
-    Ref<Node> rateGame;  ///< While it is on, the question goes into the label below it instead of `text`.
+    Ref<Node> rateGame;  ///< A rating's question goes into the label below it instead of `text`.
 
     /// `onDrop` is called in place of `action` when the question is closed unanswered.
     static void show(std::string text, Answer action, Callback onDrop = {});
     /// Closes the question that is showing, unanswered.
     static void forceHide() { instance->drop(); }
-    static void showStarsAndRate(bool on);
+    /// A question with the rating's stars, which come and go with it and never touch its neighbours in the queue.
+    static void showRating(std::string text, Answer action);
 
     void yes() { answer(true); }
     void no() { answer(false); }
@@ -27,7 +28,8 @@ public:
 private:
     int runOrder() const override { return -100; }
     void onCreate() override;
-    void write(const std::string& question);
+    void showStarsAndRate(bool on);
+    void write(const std::string& question, bool isRating);
     void answer(bool isYes);
 
     Answer action;
