@@ -1,5 +1,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Layouts.h"
 #include "engine/widgets/Text.h"
 #include "tests/game/GameTest.h"
 #include "ui/Animations/Motions.h"
@@ -106,6 +107,72 @@ TEST_F(BehaviourTest, ASoundGivesWayOnlyToItsEqualsAndBetters) {
     EXPECT_TRUE(at("First").isActive() && !at("Low").isActive());
     at("Equal").show();
     EXPECT_TRUE(!at("First").isActive() && at("Equal").isActive());
+}
+
+TEST_F(BehaviourTest, NodesHideByTheirRulesAndComeBack) {
+    load(R"(
+        - {name: Narrow, size: 50, AutoHideChilds: {minWidth: 80}, children: [{name: Label}]}
+        - {name: Covered}
+        - {name: Rival}
+        - {name: Cover, HideWhenShow: {o: Covered}}
+        - {name: Rule, DisableWhenActive: {targets: [Cover], objects: [Rival]}}
+        - {name: Elsewhere, PlatformShowHide: {iOS: true}})");
+    frames(2);
+    for (const char* path : {"Narrow/Label", "Covered", "Rival", "Elsewhere"})
+        EXPECT_FALSE(at(path).isActive()) << path;
+
+    at("Narrow").setSize({80, 50});
+    at("Cover").hide();
+    frames(2);
+    for (const char* path : {"Narrow/Label", "Covered", "Rival"})
+        EXPECT_TRUE(at(path).isActive()) << path;
+}
+
+TEST_F(BehaviourTest, AnArrowFollowsItsTargetAndOutlastsIt) {
+    load(R"(
+        - {name: Target, size: [100, 60]}
+        - {name: Pointer, Arrow: {target: Target, xOffset: 1, yOffset: 1}})");
+    at("Target").setPosition({200, 100});
+    frames(2);
+    const Vec2 corner = at("Target").worldPosition() + Vec2(50, -30);
+    EXPECT_EQ(at("Pointer").worldPosition(), corner);
+    at("Target").destroyNow();
+    frames(2);
+    EXPECT_EQ(at("Pointer").worldPosition(), corner);
+}
+
+TEST_F(BehaviourTest, MotionsKeepWithinTheirReach) {
+    const struct {
+        const char* motion;
+        float lowest, highest;
+    } cases[] = {
+        {"Floating: {size: 10, speed: 6}", 100, 120},
+        {"ImportantAnim: {offset: [0, 10], frequency: 6}", 90, 110},
+        {"Swing: {intensity: 10, speed: 6}", 90, 110},
+    };
+    for (const auto& [motion, lowest, highest] : cases) {
+        load(std::string("- {name: Mover, position: 100, ") + motion + "}");
+        std::vector<float> heights;
+        for (int frame = 0; frame < 200; ++frame) {
+            frames(1);
+            heights.push_back(at("Mover").position().y);
+        }
+        EXPECT_NEAR(std::ranges::min(heights), lowest, 0.5f) << motion;
+        EXPECT_NEAR(std::ranges::max(heights), highest, 0.5f) << motion;
+    }
+}
+
+TEST_F(BehaviourTest, AGridSpreadsTheColumnsThatFitAndKeepsOneAtLeast) {
+    load(R"(
+        - {name: View}
+        - {name: Grid, size: 400, GridLayout: {cellSize: 100, spacing: 10}, AutoGridLayout: {view: View},
+           children: [{name: A}, {name: B}, {name: C}, {name: D}]})");
+    frames(3);
+    EXPECT_FLOAT_EQ(at("Grid").require<GridLayout>().spacing.x, 30);
+    EXPECT_FLOAT_EQ(at("View").rect().height(), 2 * 110 + 40);
+    at("Grid").setSize({60, 400});
+    frames(3);
+    EXPECT_FLOAT_EQ(at("View").rect().height(), 4 * 110 + 40);
 }
 
 TEST_F(BehaviourTest, AnUnreadableRecordShowsNoNamesAndPlaysNothing) {
