@@ -1,9 +1,75 @@
 #include "commerce/Tutorial/TutorialManager.h"
 
 #include "core/App/Globals.h"
+#include "core/Items/ItemsAttrs.h"
+#include "core/Possessions/CastleAttrs.h"
+#include "core/Possessions/Weapons.h"
 #include "core/Services/Analytics.h"
+#include "engine/scene/Stage.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Text.h"
 #include "online/Account/MultiplayerSocial.h"
 #include "platform/preferences/Preferences.h"
+#include "ui/Navigation/Transition.h"
+#include "ui/PopUps/AskManager.h"
+#include "ui/PopUps/ScreenPriority.h"
+#include "world/Editor/Manager.h"
+
+namespace {
+
+bool isShown(const Node& node) {
+    const Canvas* canvas = node.get<Canvas>();
+    return node.isActiveInTree() && (!canvas || canvas->isEnabled());
+}
+
+void cover(Node& node, const Rect& area) {
+    node.setSize(area.size());
+    node.setWorldPosition(area.centre());
+}
+
+}  // namespace
+
+const Step* TutorialManager::getStep() {
+    return isFinish() || t->actual >= t->steps.size() ? nullptr : &t->steps[t->actual];
+}
+
+bool TutorialManager::isActive(const Node& node) {
+    const Node* root = getStep() ? getStep()->allowedRoot() : nullptr;
+    return !getStep() || node.isUnder(t->node()) || (root && node.isUnder(*root));
+}
+
+void TutorialManager::setMsg(std::string_view msg) {
+    if (getStep() && getStep()->waitMsg == msg)
+        t->isValid = true;
+}
+
+void TutorialManager::StartTutorial(int step) {
+    t->actual = step;
+    t->finished = false;
+}
+
+void TutorialManager::nextStep() {
+    hide(true);
+    ++actual;
+    time = 0;
+    isValid = false;
+}
+
+void TutorialManager::askToSkip() {
+    AskManager::show(TextLang::get("tutorial_skip_question"), [self = Ref(this)](bool yes) {
+        if (yes && self)
+            self->Yes();
+    });
+}
+
+void TutorialManager::onCheck(ContentCheck& check) const {
+    for (const Step& step : steps) {
+        check.require(step.waitMode == WaitMode::Button || step.onlyActive, step.name + " leaves nothing to tap");
+        check.require(step.waitMode != WaitMode::Item || ItemsAttrs::exists(step.waitItem),
+                      step.name + " waits for no item");
+    }
+}
 
 void TutorialManager::onCreate() {
     t = this;
@@ -21,17 +87,93 @@ void TutorialManager::onStart() {
     preferences.setInt("game_overhaul", 1);
 }
 
-void TutorialManager::onFrame() {
+// Late, so that the shade answers within the frame to whatever a tap has just done.
+void TutorialManager::onLateFrame() {
+    SaveLoad::onLateFrame();
     if (finished || MultiplayerSocial::isView())
-        return;
-    Analytics::LogTutorialComplete();
-    finished = true;
-    // Until this is stored, the next launch would wipe whatever else was.
-    save();
+        return hide(false);
+    const Step* step = getStep();
+    if (!step) {
+        Analytics::LogTutorialComplete();
+        return finish();
+    }
+    if (isPassed(*step))
+        return nextStep();
+    if (isCovered())
+        return hide(false);
+    if (!Transition::t || !Transition::t->node().isActive())
+        time += stage().time.unscaledDelta;
+    if (time <= delay)
+        return hide(true);
+    show(*step, step->allowedRoot());
 }
 
 void TutorialManager::onLoad(SecurePrefs& prefs) {
     finished = prefs.getFlag(key);
     if (!finished)
         Analytics::LogTutorialBegin();
+}
+
+bool TutorialManager::isPassed(const Step& step) const {
+    switch (step.waitMode) {
+    case WaitMode::Button: return false;
+    case WaitMode::Screen:
+        return (step.waitActive && isShown(*step.waitActive)) || (step.waitDisable && !isShown(*step.waitDisable));
+    case WaitMode::Castle: return Ref(CastleAttrs::instance->get(step.waitCastle))->available;
+    case WaitMode::Item: return Ref(ItemsAttrs::get(step.waitItem))->count > 0;
+    case WaitMode::Weapon: return Ref(Weapons::instance->get(step.waitWeapon))->available;
+    case WaitMode::Selection: return Manager::get() && Manager::get()->getSelect();
+    case WaitMode::Message: return isValid;
+    }
+    return false;
+}
+
+bool TutorialManager::isCovered() const {
+    return ScreenPriority::instance->maxPriority() > 0 ||
+           std::ranges::any_of(yieldsTo, [](const Ref<Node>& other) { return other->isActiveInTree(); });
+}
+
+void TutorialManager::show(const Step& step, const Node* control) {
+    // Held in view, so that the control cannot be scrolled out of reach.
+    if (ScrollView* list = control ? control->findAbove<ScrollView>() : nullptr)
+        list->reveal(*control);
+
+    const Rect whole = node().worldRect();
+    const Node* framed = step.rect && step.rect->isActiveInTree() ? step.rect.get() : control;
+    const Rect gap = framed ? framed->worldRect() : Rect::around(whole.centre(), Vec2(0));
+    cover(*opening, gap);
+    cover(*screen, gap);
+    opening->show();
+    screen->setActive(framed != nullptr);
+    // What is framed but not allowed is there to be looked at.
+    background->setActive(control == nullptr);
+
+    // The guide keeps to the half of the screen that the frame leaves free.
+    const float side = gap.centre().y < whole.centre().y - 1 ? 1 : 0;
+    panel->setAnchors({{.5f, side}, {.5f, side}});
+    panel->setPivot({.5f, side});
+    panel->setActive(!step.text.keyName.empty());
+    text->text = step.text.get();
+    nextButton->setActive(step.waitMode == WaitMode::Button);
+    setActiveIfSet(step.arrow, time > delay + arrowDelay);
+}
+
+void TutorialManager::hide(bool blocksTaps) {
+    if (!panel)
+        return;
+    background->setActive(blocksTaps);
+    if (!opening->isActive())
+        return;
+    for (Node* part : {panel.get(), screen.get(), opening.get()})
+        part->hide();
+    for (const Step& step : steps)
+        setActiveIfSet(step.arrow, false);
+}
+
+void TutorialManager::finish() {
+    finished = true;
+    hide(false);
+    // Until this is on the disk, the next launch would wipe whatever else is.
+    saveAll();
+    Preferences::current().flush();
 }

@@ -1,22 +1,50 @@
 #pragma once
 
+#include "commerce/Tutorial/Step.h"
 #include "core/Persistence/SaveLoad.h"
 
+class Text;
+
 /// The guided first minutes of play. A launch with the tutorial unfinished always begins from an empty save.
+///
+/// It leaves the other controls' own switches alone: a shade over the screen swallows every tap but those on the
+/// step's control. The shade lifts for a pop-up, so one may come at any moment without needing a step.
 class TutorialManager : public SaveLoad {
 public:
     static inline Ref<TutorialManager> t;
 
+    std::vector<Step> steps;
+    Ref<Node> panel;       ///< The guide and what she says.
+    Ref<Node> screen;      ///< The frame round the step's control.
+    Ref<Node> opening;     ///< The gap in the shade, whose children are the shade.
+    Ref<Node> background;  ///< Swallows every tap between two steps.
+    Ref<Node> nextButton;
+    Ref<Text> text;
+    std::vector<Ref<Node>> yieldsTo;  ///< Panels outside the pop-up queue that the player must be able to close.
+    float delay = 0.3f;               ///< Real seconds before a step shows.
+    float arrowDelay = 1;
+
     /// A scene without a tutorial holds nothing back.
     static bool isFinish() { return !t || t->finished; }
-    /// Whether wild monsters may show themselves.
-    static bool allowsEnemies() { return isFinish(); }
     /// Straight from the store, so it can be asked before anything has loaded.
     static bool isFinishForStart() { return SecurePrefs::instance->getFlag(key); }
-    /// Whether monsters attack: after the tutorial, and in those of its steps that enable battle.
-    static bool allowsBattle() { return isFinish(); }
+    /// Null once the steps have run out.
+    static const Step* getStep();
+    static bool allowsEnemies() { return !getStep() || getStep()->enableEnemies; }
+    static bool allowsBattle() { return !getStep() || getStep()->enableBattle; }
+    /// Whether the current step leaves that node to the player.
+    static bool isActive(const Node& node);
     /// Tells of something that the current step may be waiting for.
-    static void setMsg(std::string_view /*msg*/) {}
+    static void setMsg(std::string_view msg);
+    static void StartTutorial(int step);
+
+    void nextStep();
+    /// Asks whether to skip the rest.
+    void askToSkip();
+    /// Skips the rest.
+    void Yes() { finish(); }
+
+    void onCheck(ContentCheck& check) const override;
 
 private:
     static constexpr const char* key = "Tutorial";
@@ -25,10 +53,21 @@ private:
     int runOrder() const override { return -800; }
     void onCreate() override;
     void onStart() override;
-    void onFrame() override;
+    void onLateFrame() override;
     void onSave(SecurePrefs& prefs) override { prefs.set(key, finished); }
     void onLoad(SecurePrefs& prefs) override;
 
+    bool isPassed(const Step& step) const;
+    bool isCovered() const;
+    void show(const Step& step, const Node* control);
+    void hide(bool blocksTaps);
+    void finish();
+
     bool finished = false;
+    std::size_t actual = 0;
+    float time = 0;        ///< Real seconds that the current step has had the screen.
+    bool isValid = false;  ///< The step's message has come.
 };
-BOOST_DESCRIBE_STRUCT(TutorialManager, (SaveLoad), ())
+BOOST_DESCRIBE_STRUCT(TutorialManager, (SaveLoad),
+                      (steps, panel, screen, opening, background, nextButton, text, yieldsTo, delay, arrowDelay,
+                       nextStep, askToSkip, Yes))

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "ui/Localisation/TextLang.h"
+
+/// What ends a step: its own button, or the condition that the `wait` field of that name gives.
+BOOST_DEFINE_ENUM_CLASS(WaitMode, Button, Screen, Castle, Item, Weapon, Selection, Message)
+
+/// One thing that the guide says, and what the player may do meanwhile.
+struct Step {
+    std::string name;
+    TextLang text;
+    WaitMode waitMode = WaitMode::Button;
+    Ref<Node> waitActive;
+    Ref<Node> waitDisable;
+    std::string waitCastle;
+    std::string waitItem;
+    std::string waitWeapon;
+    std::string waitMsg;
+    bool enableBattle = false;   ///< Monsters attack.
+    bool enableEnemies = false;  ///< Wild monsters show themselves.
+    Ref<Node> arrow;
+    Ref<Node> onlyActive;  ///< The only part of the screen that takes taps.
+    /// Narrows `onlyActive` to a descendant, found by these names in turn. Rows do not exist when content is read.
+    std::vector<std::string> onlyActiveChild;
+    Ref<Node> rect;  ///< What is framed, if not the part that takes taps.
+
+    /// Null while it is not shown.
+    Node* allowedRoot() const;
+};
+BOOST_DESCRIBE_STRUCT(Step, (),
+                      (name, text, waitMode, waitActive, waitDisable, waitCastle, waitItem, waitWeapon, waitMsg,
+                       enableBattle, enableEnemies, arrow, onlyActive, onlyActiveChild, rect))
