@@ -48,12 +48,12 @@ void dragAcrossFullFloor(benchmark::State& state) {
     if (!Manager::get()->getSelect())
         return state.SkipWithError("the finger missed");
     // This frame also loads the art of the selection menu, which is shown for the first time.
-    state.counters["pickUpMs"] = millisecondsOf([&] { game.update(); });
+    state.counters["pickUpMs"] = threadMillisecondsOf([&] { game.update(); });
     std::vector<double> updating;
     for (auto _ : state) {
         const float columns = 6 * (1 - std::cos(updating.size() * 4 * radiansPerDegree));
         finger.position = finger.pressPosition + Camera::main()->toScreen().vector(TileSize::width() * columns);
-        updating.push_back(millisecondsOf([&] {
+        updating.push_back(threadMillisecondsOf([&] {
             Manager::get()->onDrag(finger);
             game.update();
         }));

@@ -4,16 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
 namespace {
-
-/// By this thread's own clock: on a busy machine, the worst frame by the wall clock only measures the scheduler.
-double threadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
 
 /// The wheel rolls the furniture, the longest tab, to its end and back, starting with none of the lower pictures
 /// loaded. The goal is 2 ms of update and batching in the worst frame.
@@ -33,10 +24,9 @@ void scrollLongestShopTab(benchmark::State& state) {
     for (auto _ : state) {
         const bool down = updating.size() / framesEachWay % 2 == 0;
         Input::current().wheel({640, 300}, {0, down ? -notchesPerFrame : notchesPerFrame});
-        const double start = threadMilliseconds();
-        const Pass& pass = game.update();
-        updating.push_back(threadMilliseconds() - start);
-        game.paint(pass);
+        const Pass* pass = nullptr;
+        updating.push_back(threadMillisecondsOf([&] { pass = &game.update(); }));
+        game.paint(*pass);
         travelled = std::max(travelled, cards.worldPosition().y - top);
     }
     if (travelled == 0)

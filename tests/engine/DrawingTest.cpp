@@ -75,6 +75,17 @@ TEST_F(DrawingTest, SpritesAreCheckedAgainstTheIndexAndHoldPixelsOnlyWhileRead) 
     EXPECT_FALSE(corner->holdsPixels());
 }
 
+TEST_F(DrawingTest, ASpriteThatScrollsInWasDecodedAhead) {
+    loadWorld("");
+    const SpriteRef corner = SpriteRef::find("corner");
+    Vec2 origin(0, -200);
+    overlay = [&](DrawList& list) { list.add(corner.get(), {}, {origin, origin + 128.f}); };
+    expectPixels({{{30, 30}, blue}});
+    origin = Vec2(0);
+    expectPixels({{{30, 30}, white}, {{100, 100}, blue}});
+    EXPECT_FALSE(corner->holdsPixels());
+}
+
 TEST_F(DrawingTest, TheWorldIsCulledAndSortedByLayerOrderAndTree) {
     loadWorld(R"(
 - {name: A, SpriteRenderer: {sprite: corner, color: '#ff0000', sortingOrder: 5}}

@@ -1,5 +1,6 @@
 #include "engine/assets/SpriteLibrary.h"
 
+#include "engine/backend/Png.h"
 #include "engine/content/ResourceIndex.h"
 #include "support/Files.h"
 #include "support/Strings.h"
@@ -32,6 +33,13 @@ SpriteLibrary::SpriteLibrary(const ResourceIndex& index) {
 SpriteRef SpriteLibrary::find(std::string_view name) const {
     const auto entry = sprites.find(name);
     return entry == sprites.end() ? nullptr : &entry->second;
+}
+
+std::future<std::optional<Bitmap>> SpriteLibrary::renderInBackground(const Sprite& sprite, int level) {
+    return std::async(std::launch::async, [file = sprite.file, level] {
+        const auto bitmap = loadPng(file);
+        return bitmap ? std::optional(Sprite::reduced(*bitmap, level)) : std::nullopt;
+    });
 }
 
 void SpriteLibrary::releaseUnread() {

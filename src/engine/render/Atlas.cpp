@@ -1,6 +1,6 @@
 #include "engine/render/Atlas.h"
 
-#include "engine/assets/Picture.h"
+#include "engine/assets/SpriteLibrary.h"
 
 namespace {
 
@@ -14,6 +14,10 @@ std::uint64_t keyOf(const Picture& picture, int level) {
 
 PixelBox grownByOne(const PixelBox& box) {
     return {box.x - 1, box.y - 1, box.width + 2, box.height + 2};
+}
+
+bool isReady(const auto& future) {
+    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 }  // namespace
@@ -31,6 +35,17 @@ const Atlas::Entry& Atlas::find(const Picture& picture, int level) {
     return known->second;
 }
 
+void Atlas::prepare(const Picture& picture, int level) {
+    const std::uint64_t key = keyOf(picture, level);
+    const auto* sprite = entries.contains(key) ? nullptr : dynamic_cast<const Sprite*>(&picture);
+    if (!sprite)
+        return;
+    if (!decoding.contains(key))
+        decoding.emplace(key, SpriteLibrary::renderInBackground(*sprite, level));
+    else if (isReady(decoding.at(key)) && std::exchange(lastPreparedFrame, frame) != frame)
+        find(picture, level);
+}
+
 TextureId Atlas::targetFor(const Picture& picture, int width, int height) {
     Entry& entry = entries[keyOf(picture, 0)];
     if (const PixelBox box{0, 0, width, height}; entry.box != box) {
@@ -42,7 +57,7 @@ TextureId Atlas::targetFor(const Picture& picture, int width, int height) {
 }
 
 Atlas::Entry Atlas::load(const Picture& picture, int level) {
-    const Bitmap bitmap = picture.render(level);
+    const Bitmap bitmap = pixelsOf(picture, level);
     const PixelBox ink = bitmap.inkBox();
     if (ink.width == 0)
         return {};
@@ -59,6 +74,12 @@ Atlas::Entry Atlas::load(const Picture& picture, int level) {
     entry.uvSize = size / textureSize;
     entry.isOpaque = bitmap.isOpaque();
     return entry;
+}
+
+Bitmap Atlas::pixelsOf(const Picture& picture, int level) {
+    auto job = decoding.extract(keyOf(picture, level));
+    std::optional<Bitmap> decoded = job ? job.mapped().get() : std::nullopt;
+    return decoded ? std::move(*decoded) : picture.render(level);
 }
 
 Vec2 Atlas::makeRoom(Entry& entry, int width, int height) {
@@ -90,6 +111,7 @@ void Atlas::release(const Entry& entry) {
 }
 
 void Atlas::releaseIdle(int frames) {
+    std::erase_if(decoding, [](const auto& keyed) { return isReady(keyed.second); });
     std::erase_if(entries, [&](const auto& keyed) {
         const bool isIdle = frame - keyed.second.lastFrame > frames;
         if (isIdle)

@@ -3,7 +3,9 @@
 #include "engine/render/Painter.h"
 #include "engine/render/ShelfPacker.h"
 
+#include <future>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 class Picture;
@@ -29,6 +31,9 @@ public:
 
     /// Loads the picture, halved `level` times, unless it is there.
     const Entry& find(const Picture& picture, int level);
+    /// For a picture that may soon be drawn: a sprite is decoded on another thread, and a later call loads it. Only one
+    /// is loaded in a frame, so that a whole row of new pictures holds none up.
+    void prepare(const Picture& picture, int level);
     /// The texture that a camera paints `picture` into. It is made anew when the size changes.
     TextureId targetFor(const Picture& picture, int width, int height);
 
@@ -38,12 +43,15 @@ public:
 
 private:
     Entry load(const Picture& picture, int level);
+    Bitmap pixelsOf(const Picture& picture, int level);
     /// Gives the entry its texture and its box, and returns the texture's size.
     Vec2 makeRoom(Entry& entry, int width, int height);
     void release(const Entry& entry);
 
     Painter& painter;
     std::unordered_map<std::uint64_t, Entry> entries;
+    std::unordered_map<std::uint64_t, std::future<std::optional<Bitmap>>> decoding;
     std::map<TextureId, ShelfPacker> pages;
     std::int64_t frame = 0;
+    std::int64_t lastPreparedFrame = -1;
 };

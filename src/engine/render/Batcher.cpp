@@ -27,6 +27,10 @@ int levelFor(Vec2 texels, const Affine& shape) {
     return level;
 }
 
+Affine inPixels(const Affine& shape, float pixelsPerUnit) {
+    return {shape.xAxis * pixelsPerUnit, shape.yAxis * pixelsPerUnit, shape.origin * pixelsPerUnit};
+}
+
 Pixel premultiplied(Color color) {
     const float alpha = clamp01(color.a) * 255;
     const auto channel = [alpha](float value) { return std::uint8_t(clamp01(value) * alpha + 0.5f); };
@@ -88,11 +92,14 @@ void Batcher::batch(const DrawList& list, Pass& pass) {
     const float pixelsPerUnit = Screen::current().pixelsPerUnit();
     for (const Quad& quad : list.quads())
         add(quad, pixelsPerUnit, pass);
+    for (const Quad& quad : list.upcoming()) {
+        const Vec2 texels = quad.picture->pixelSize() * quad.uv.size();
+        atlas.prepare(*quad.picture, levelFor(texels, inPixels(quad.shape, pixelsPerUnit)));
+    }
 }
 
 void Batcher::add(const Quad& quad, float pixelsPerUnit, Pass& pass) {
-    const Affine whole{quad.shape.xAxis * pixelsPerUnit, quad.shape.yAxis * pixelsPerUnit,
-                       quad.shape.origin * pixelsPerUnit};
+    const Affine whole = inPixels(quad.shape, pixelsPerUnit);
     const Picture& picture = quad.picture ? *quad.picture : white;
     const Vec2 span = quad.uv.size();
     const Atlas::Entry& entry = atlas.find(picture, levelFor(picture.pixelSize() * span, whole));

@@ -21,6 +21,7 @@ public:
     /// Empties the list, and clips what follows to `bounds`.
     void reset(const Rect& bounds) {
         quads_.clear();
+        upcoming_.clear();
         clip = bounds;
     }
 
@@ -30,12 +31,15 @@ public:
              const Material& material = {}, const Rect& uv = wholePicture);
 
     const std::vector<Quad>& quads() const { return quads_; }
+    /// The pictures that were dropped for lying just outside their clip, such as the next row of a list.
+    const std::vector<Quad>& upcoming() const { return upcoming_; }
 
     /// Applies to what is added from now on. A mask narrows it, and puts it back afterwards.
     Rect clip{Vec2(-1e6f), Vec2(1e6f)};
 
 private:
     std::vector<Quad> quads_;
+    std::vector<Quad> upcoming_;
 };
 
 /// The smallest upright box round what `shape` makes of the unit square.
