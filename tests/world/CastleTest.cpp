@@ -15,6 +15,7 @@
 #include "world/Dragons/Dragon.h"
 #include "world/Dragons/Dragonport.h"
 #include "world/Dragons/DragonsViewManager.h"
+#include "world/TileSystem/MapLayer.h"
 #include "world/TileSystem/TileObject.h"
 
 namespace {
@@ -88,6 +89,18 @@ TEST_F(CastleTest, AnExportCarriesFloorsThatWereNeverOpenedAndAnImportLeavesTheS
     quit();
     EXPECT_EQ(stored("ActualCastle"), "0");
     EXPECT_EQ(stored("Keep2Furniture.n="), "0");
+}
+
+TEST_F(CastleTest, AMarkerTakesItsCastlesSizeAndNeedsFreeGround) {
+    liveIn(keep);
+    openEditor();
+    auto& layer = castles().get()->floors.front()->node().find("Room/Objects")->require<MapLayer>();
+    for (int attempt = 0; attempt < 2; ++attempt)
+        castles().placeOnMap(layer, 2, 2, 0);
+    const auto views = stage().findAll<CastleRender>();
+    ASSERT_EQ(views.size(), 1u);
+    ASSERT_TRUE(views[0]->bakeData);
+    EXPECT_EQ(views[0]->node().scale(), views[0]->bakeData->bounds.size());
 }
 
 TEST_F(CastleTest, ThePortHoldsSixDragonsWhoAllRoamAndStayInside) {
