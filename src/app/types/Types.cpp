@@ -4,6 +4,7 @@
 
 void addAllTypes(ComponentTypes& types) {
     addEngineTypes(types);
+    addArenaTypes(types);
     addBattleTypes(types);
     addCastleTypes(types);
     addCatalogueTypes(types);

@@ -6,6 +6,7 @@ class ComponentTypes;
 void addAllTypes(ComponentTypes& types);
 
 // Its sections. They are slow to compile, so each is a file of its own.
+void addArenaTypes(ComponentTypes& types);
 void addBattleTypes(ComponentTypes& types);
 void addCastleTypes(ComponentTypes& types);
 void addCatalogueTypes(ComponentTypes& types);

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "support/Color.h"
 
+class Image;
+class MonsterValues;
 class Text;
 struct MissionRewardAttr;
 
@@ -15,11 +18,14 @@ public:
     Ref<Text> waveText;
     Ref<Node> oddBackground;
     Ref<Brakkenholt::Reward> reward;
+    Ref<Image> portrait;
+    Color unknownColor;  ///< Darkens a monster that the player has yet to catch.
 
     /// `wave` counts from 0.
     void build(const MissionRewardAttr& prize, int wave);
+    void showMonster(const MonsterValues& monster);
 };
-BOOST_DESCRIBE_STRUCT(BattleEventRewardItem, (Component), (waveText, oddBackground, reward))
+BOOST_DESCRIBE_STRUCT(BattleEventRewardItem, (Component), (waveText, oddBackground, reward, portrait, unknownColor))
 
 /// One rung of the merchant's ladder, which is ticked once it has been paid.
 class MerchantStageItem : public Component {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Stage.h"
 #include "engine/widgets/Text.h"
+#include "world/Arena/PVPArena.h"
 #include "world/Cabins/HuntCabinObject.h"
 #include "world/Dungeons/DungeonDoorButton.h"
 #include "world/TileSystem/TileObject.h"
@@ -25,4 +26,11 @@ void HuntCabinUI::onFrame() {
 void HuntCabinUI::showFill(float fill) {
     bar->setScale({fill, 1});
     fullText->setActive(fill >= 1);
+}
+
+void PVPSkullUI::onFrame() {
+    if (!s && o)
+        s = o->node().get<PVPSkull>();
+    if (s)
+        text->text = s->playerName;
 }

@@ -2,6 +2,7 @@
 
 #include "world/TileSystem/TileObjectUI.h"
 
+class PVPSkull;
 class Text;
 
 /// Over a door, says where it leads.
@@ -29,3 +30,15 @@ private:
     void showFill(float fill);
 };
 BOOST_DESCRIBE_STRUCT(HuntCabinUI, (TileObjectUI), (bar, fullText, noMonstersText))
+
+/// Over a skull in the arena, names the player who lost.
+class PVPSkullUI : public TileObjectUI {
+public:
+    Ref<Text> text;
+
+private:
+    void onFrame() override;
+
+    Ref<PVPSkull> s;
+};
+BOOST_DESCRIBE_STRUCT(PVPSkullUI, (TileObjectUI), (text))
