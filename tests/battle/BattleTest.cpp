@@ -233,6 +233,14 @@ TEST_F(BattleTest, PowerupsLastTheirTime) {
     EXPECT_EQ(bar.maxValue, 20);
 }
 
+TEST_F(BattleTest, ALifePotionAtTheLastMomentCannotLockTheMeter) {
+    duel();
+    battle().updateValue(-1e6f, false);
+    EXPECT_FALSE(Battle::usePowerup("LifePotion"));
+    wait(2.1f);
+    EXPECT_THAT(exits, ElementsAre(BattleExit::lost));
+}
+
 TEST_F(BattleTest, SpellsGoOnChargingAfterAVisit) {
     duel();
     Spell& fire = Spells::instance->get("Fire");

@@ -3,6 +3,7 @@
 #include "battle/Buttons/BattleSkillView.h"
 #include "battle/Buttons/SpellSlotView.h"
 #include "battle/Gauges/BattleBar.h"
+#include "battle/Gauges/BattleCrazyBar.h"
 #include "battle/Gauges/BattleTimeout.h"
 #include "battle/Gauges/BattleValue.h"
 #include "battle/Hunting/BattleEntity.h"
@@ -32,6 +33,7 @@ void addBattleTypes(ComponentTypes& types) {
     addTypes<BattleSkillView>(types);
     addTypes<SpellBattleItem>(types);
     addTypes<BattleBar, BarPair>(types);
+    addTypes<BattleCrazyBar>(types);
     addTypes<BattleTimeout>(types);
     addTypes<BattleValue>(types);
     addTypes<BattleEntity>(types);

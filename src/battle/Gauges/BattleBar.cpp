@@ -29,7 +29,7 @@ void BattleBar::play(float startValue, float startSpeedFactor) {
         return;
     value = clamped(startValue == 1 ? maxValue : startValue);
     showValue();
-    toSpeed = stage().random.range(minSpeed, maxSpeed) * startSpeedFactor;
+    toSpeed = drawSpeed() * startSpeedFactor;
     speed = 0;
     speedTime = stage().random.range(minSpeedDelay * factor, maxSpeedDelay * factor);
 }
@@ -53,6 +53,16 @@ void BattleBar::showBoost(int change) {
     maxText->color = change > 0 ? raisedColor : change < 0 ? loweredColor : Color{};
 }
 
+void BattleBar::boost(float n) {
+    update(minValue + n, maxValue + n, factor);
+    boostEffect->show();
+}
+
+void BattleBar::unboost(float n) {
+    update(minValue - n, maxValue - n, factor);
+    boostEffect->hide();
+}
+
 void BattleBar::onFrame() {
     const ActiveEffects& effects = MonsterCatchManager::instance->effectsList;
     const float seconds = stage().time.unscaledDelta;
@@ -72,16 +82,24 @@ void BattleBar::wander(float seconds) {
     speedTime -= seconds * factor * MonsterCatchManager::instance->barVariationTimeFactor;
     if (speedTime < 0) {
         speedTime = random.range(minSpeedDelay, maxSpeedDelay);
-        toSpeed = random.range(minSpeed, maxSpeed);
+        toSpeed = drawSpeed();
         if (random.below(2) == 0)
             toSpeed = -toSpeed;
     }
     const float next = value + seconds * speed * factor * (turbulence + 1) * (maxValue / 50);
     if ((next >= maxValue && speed > 0) || (next <= minValue && speed < 0)) {
         speed = 0;
-        toSpeed = std::clamp(-toSpeed, -maxSpeed, maxSpeed);
+        toSpeed = reversed(toSpeed);
     }
     value = clamped(next);
+}
+
+float BattleBar::drawSpeed() const {
+    return stage().random.range(minSpeed, maxSpeed);
+}
+
+float BattleBar::reversed(float target) const {
+    return std::clamp(-target, -maxSpeed, maxSpeed);
 }
 
 void BattleBar::takeFixedStep() {
@@ -91,10 +109,14 @@ void BattleBar::takeFixedStep() {
     setLength(eased(length(), blend(minBarSize, maxBarSize, share), resizeSmooth));
 }
 
+Color BattleBar::baseColor() const {
+    return assist ? blend(assistLow, assistHigh, clamp01(balance)) : startColor;
+}
+
 void BattleBar::tint() {
     const float progress = freezeTime * freezeColorSpeed;
-    barImage->color = freezed ? blend(startColor, Color{}, std::min(progress, 0.5f))
-                              : blend(Color{}, startColor, std::clamp(progress, 0.5f, 1.f));
+    barImage->color = freezed ? blend(baseColor(), Color{}, std::min(progress, 0.5f))
+                              : blend(Color{}, baseColor(), std::clamp(progress, 0.5f, 1.f));
 }
 
 void BattleBar::showValue() {

@@ -26,6 +26,10 @@ public:
     float freezeColorSpeed = 3;
     Color raisedColor{0, 1, 0};  ///< Of `maxText`.
     Color loweredColor{1, 0, 0};
+    bool assist = false;  ///< Colours it by `balance`, from `assistLow` at 0 to `assistHigh` at 1.
+    float balance = 0;
+    Color assistLow{1, 0, 0};
+    Color assistHigh{0, 1, 0};
     Ref<BarView> bar;
     Ref<Image> barImage;
     Ref<Node> cap;  ///< Rides on top of the fill.
@@ -47,6 +51,9 @@ public:
     void update(float min, float max, float speedFactor);
     /// Marks the range as raised, lowered or neither, by the sign of `change`.
     void showBoost(int change);
+    /// Shifts the whole range up or down.
+    void boost(float n);
+    void unboost(float n);
 
     /// Within its range, from 0 to 1.
     float getNormalized() const { return maxValue > minValue ? (value - minValue) / (maxValue - minValue) : 0; }
@@ -54,22 +61,32 @@ public:
     bool isStopped() const { return stoped; }
     bool isFreeze() const { return freezed; }
 
+protected:
+    /// The size of a new target speed.
+    virtual float drawSpeed() const;
+    /// The target speed after it has met an end of its range.
+    virtual float reversed(float target) const;
+
+    void wander(float seconds);
+    void showValue();
+    void setLength(float length);
+    Color baseColor() const;
+
+    float speed = 0;
+    float toSpeed = 0;
+    FixedSteps steps;
+
 private:
     void onCreate() override;
     void onFrame() override;
 
-    void wander(float seconds);
     void takeFixedStep();
     void tint();
-    void showValue();
     float shareOfMax(float amount) const { return maxValue > 0 ? clamp01(amount / maxValue) : 0; }
     float clamped(float amount) const { return std::max(minValue, std::min(amount, maxValue)); }
     float length() const;
-    void setLength(float length);
 
     float factor = 1;
-    float speed = 0;
-    float toSpeed = 0;
     float speedTime = 0;  ///< Until the next `toSpeed` is drawn.
     float turbulence = 0;
     float toTurbulence = 0;
@@ -77,12 +94,12 @@ private:
     bool freezed = false;
     float freezeTime = 0;  ///< Since `freezed` changed.
     Color startColor;
-    FixedSteps steps;
 };
 BOOST_DESCRIBE_STRUCT(BattleBar, (Component),
                       (isPlayerBar, minSpeed, maxSpeed, minSpeedDelay, maxSpeedDelay, speedSmooth, resizeSmooth,
                        minBarSize, maxBarSize, minBarValue, maxBarValue, offsetIndicator, freezeColorSpeed, raisedColor,
-                       loweredColor, bar, barImage, cap, barValueText, maxText, minIndicator, boostEffect))
+                       loweredColor, assist, assistLow, assistHigh, bar, barImage, cap, barValueText, maxText,
+                       minIndicator, boostEffect))
 
 /// Keeps two bars to one scale, on which the greater range fills the room, and marks the moment to strike.
 class BarPair : public Component {

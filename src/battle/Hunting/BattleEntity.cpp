@@ -23,6 +23,7 @@ namespace {
 constexpr float shakeFrequency = 20;
 constexpr float shakeSeconds = 1;
 constexpr float leastShake = 0.2f;
+constexpr float greatestGuard = 0.75f;  ///< Of defence, and of agility.
 
 MonsterCatchManager& battle() {
     return *MonsterCatchManager::instance;
@@ -126,6 +127,12 @@ void BattleEntity::miss() {
     battleDamage->show(HitKind::Miss);
 }
 
+void BattleEntity::fatal() {
+    shake->shake(randomSign(), shakeFrequency, shakeSeconds);
+    hitAnim->restart("Hit");
+    battleBar->value = 0;
+}
+
 int BattleEntity::damage(float d, const BattleAction& action) {
     const float weighted = (opponent->getWeakness() + 1) * d;
     const float change =
@@ -226,11 +233,23 @@ bool BattleEntity::canUseEffect(EffectType e) const {
     return !isSilence() && (e != EffectType::Cure || battleBar->value > 0);
 }
 
-float BattleEntity::getWeakness() const {
+float BattleEntity::total(float (*measure)(const EffectSnapshot&)) const {
     float sum = 0;
     for (const EntityEffect& each : effects)
-        sum += EffectKinds::getWeakness(each.snapshot);
+        sum += measure(each.snapshot);
     return sum;
+}
+
+float BattleEntity::getWeakness() const {
+    return total(EffectKinds::getWeakness);
+}
+
+float BattleEntity::getDefence() const {
+    return std::min(total(EffectKinds::getDefence), greatestGuard);
+}
+
+float BattleEntity::getAgility() const {
+    return std::min(total(EffectKinds::getAgility), greatestGuard);
 }
 
 float BattleEntity::getResistance(EffectType effect) const {

@@ -57,6 +57,8 @@ public:
     void perform(const BattleAction& action);
     void cheer();
     void miss();
+    /// Knocks it about, and empties its bar.
+    void fatal();
 
     /// Takes the action's hit, with `d` as its damage, and gives the number for the log.
     int damage(float d, const BattleAction& action);
@@ -73,6 +75,8 @@ public:
     bool canUseEffect(EffectType e) const;
 
     float getWeakness() const;
+    float getDefence() const;
+    float getAgility() const;
     /// What damage of that type is multiplied by.
     float getResistance(EffectType effect) const;
     bool superEffective(EffectType e) const;
@@ -85,6 +89,7 @@ private:
     void showHit(float change, const BattleAction& action);
     Animator& figure() const;
     bool has(EffectType type) const;
+    float total(float (*measure)(const EffectSnapshot&)) const;
     void erase(std::size_t index);
     void resume(float from);
 

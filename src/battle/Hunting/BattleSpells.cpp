@@ -107,6 +107,9 @@ bool MonsterCatchManager::usePowerup(std::string_view name) {
     PowerupValues* values = Powerups::instance->get(name);
     if (!values || !instance->takesOrders() || MultiplayerBattleManager::isActive())
         return false;
+    // The verdict comes a frame after the meter locks at an end. A potion in between would leave it locked for good.
+    if (instance->battleValue->isAtEnd())
+        return false;
     instance->powerup[PowerupType{values->type}] = {values, stage().time.unscaledNow};
     instance->applyPowerup(*values);
     if (values->type >= 0 && values->type < std::ssize(powerupNames))

@@ -38,4 +38,6 @@ void SpellItem::redraw() {
     levelLockedText->text = "Lv. " + std::to_string(spell->getNextMinRank());
     equipedCheck->setActive(spell->equiped);
     drawRequirements(*spell);
+    // The lock names the rank already.
+    requireLeveltext->node().setActive(isLearned || isInReach);
 }
