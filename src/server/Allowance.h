@@ -17,10 +17,20 @@ public:
         return true;
     }
 
-    bool isFull() {
+    /// For work that is already done. The balance can fall as far below zero as it can rise above.
+    void charge(double cost) {
         earn();
-        return balance == capacity();
+        balance = std::max(-capacity(), balance - cost);
     }
+
+    /// What was spent and is not yet earned back.
+    double shortfall() {
+        earn();
+        return capacity() - balance;
+    }
+
+    bool isOverdrawn() const { return balance < 0; }
+    bool isFull() { return shortfall() == 0; }
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -116,8 +116,11 @@ void Server::adopt(std::shared_ptr<WebSocket> socket, const std::string& peer) {
     const auto session =
         std::make_shared<Session>(std::move(socket), sequencer, listeners, Allowance(limits.requestRate));
     sessions.insert(session);
-    session->start([this, peer, ended = std::weak_ptr(session)] {
-        --visitorAt(peer).sockets;
+    session->start([this, peer, ended = std::weak_ptr(session)](double shortfall) {
+        Visitor& visitor = visitorAt(peer);
+        --visitor.sockets;
+        // Otherwise a flooder would only have to reconnect to have a full allowance again.
+        visitor.allowance.charge(shortfall);
         sessions.erase(ended.lock());
     });
 }

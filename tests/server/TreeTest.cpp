@@ -205,9 +205,29 @@ TEST_F(LimitsTest, FloodsAreCutOff) {
     while (!ann.nextAnswer().is_null())
         ASSERT_LT(++answered, flood);
     EXPECT_EQ(bob.read("MaxBattleVersion"), 1);
+    // The server sees the socket end a moment after its last answer.
+    EXPECT_ANY_THROW(for (int i = 0; i < 4; ++i) Peer(server.url).read("ServerTime"));
+}
 
+TEST_F(LimitsTest, ARefusedRequestPaysForWhatItRead) {
+    startBattle("Battle/b");
+    for (const char* key : {"m", "n"})
+        ASSERT_EQ(ann.set("Battle/b/Players/" + bob.uid + "/Msg/" + key, message(std::string(16000, 'x'))), 200);
+    Json guess = Peer::writing("Battle/b", true);
+    guess["edits"][0]["was"] = false;
+    // Bob could pay for 50 such messages, but not for reading the battle as often.
+    int refused = 0;
+    while (refused < 40 && bob.ask(guess)["status"] == 409)
+        ++refused;
+    EXPECT_GT(refused, 10);
+    EXPECT_LT(refused, 40);
+}
+
+TEST_F(LimitsTest, AnAddressHasFewSocketsAndRequests) {
     std::deque<Peer> crowd;
     EXPECT_ANY_THROW(for (int i = 0; i < 4; ++i) crowd.emplace_back(server.url).read("ServerTime"));
+    EXPECT_EQ(ann.http({"GET", "/Users/.json"}).status, 429);
+    EXPECT_EQ(ann.http({"GET", "/Users/someone.json"}).status, 200);
     int status = 200;
     for (int i = 0; i < 100 && status == 200; ++i)
         status = ann.http({"POST", "/sign-in"}).status;

@@ -16,7 +16,7 @@ using Wire::Status;
 constexpr int maxUnanswered = 16;
 constexpr std::size_t maxFollowedPaths = 512;
 constexpr double bytesPerCost = 1024;
-constexpr double answerBytesPerCost = 16 << 10;
+constexpr double readBytesPerCost = 16 << 10;
 constexpr double wholeListCost = 100;
 
 std::vector<Edit> decodeEdits(const Json& message) {
@@ -47,12 +47,13 @@ struct Session::Request {
 Session::Session(std::shared_ptr<WebSocket> socket, Sequencer& sequencer, Listeners& listeners, Allowance allowance)
     : socket(std::move(socket)), sequencer(sequencer), listeners(listeners), allowance(allowance) {}
 
-void Session::start(std::function<void()> onEnded) {
-    const auto end = [this, onEnded = std::move(onEnded)] {
-        hasEnded = true;
+void Session::start(std::function<void(double)> endedCall) {
+    onEnded = std::move(endedCall);
+    const auto end = [this] {
+        isClosed = true;
         for (const std::string& path : followed)
             listeners.remove(path, socket);
-        onEnded();
+        endIfIdle();
     };
     socket->start([this](std::string_view line) { receive(line); }, end);
 }
@@ -88,18 +89,29 @@ void Session::receive(std::string_view line) {
 
     const auto self = shared_from_this();
     const auto run = [self, request](Database& database, Json& changes) -> Sequencer::Sequel {
+        Tree tree(database, self->caller);
+        Sequencer::Sequel reply;
         try {
-            return
-                [self, request, value = self->perform(*request, database, changes)] { self->succeed(*request, value); };
+            reply = [self, request, value = self->perform(*request, database, tree, changes)] {
+                self->succeed(*request, value);
+            };
         } catch (const Refusal& refusal) {
-            return [self, request, refusal] { self->refuse(*request, refusal); };
+            reply = [self, request, refusal] { self->refuse(*request, refusal); };
         }
+        return [self, reply = std::move(reply), bytesRead = tree.bytesRead()] {
+            if (self->settle(bytesRead))
+                reply();
+        };
     };
     // The client reconnects and asks again, which also mends the listeners and the sign-in that the batch held.
-    sequencer.submit({run, [self] { self->socket->close(); }});
+    const auto fail = [self] {
+        self->socket->close();
+        self->settle(0);
+    };
+    sequencer.submit({run, fail});
 }
 
-std::string Session::perform(const Request& request, Database& database, Json& changes) {
+std::string Session::perform(const Request& request, Database& database, Tree& tree, Json& changes) {
     if (request.fault)
         throw *request.fault;
     if (request.operation == "auth") {
@@ -108,17 +120,28 @@ std::string Session::perform(const Request& request, Database& database, Json& c
         return Wire::print(caller.uids);
     }
     if (request.operation == "read" || request.operation == "listen")
-        return Tree(database, caller).read(request.path);
+        return tree.read(request.path);
     if (request.operation == "write")
-        changes = Tree(database, caller).write(request.edits);
+        changes = tree.write(request.edits);
     return "null";
 }
 
+bool Session::settle(std::size_t bytesRead) {
+    --unanswered;
+    allowance.charge(bytesRead / readBytesPerCost);
+    if (allowance.isOverdrawn())
+        socket->close();
+    endIfIdle();
+    return !isClosed && !allowance.isOverdrawn();
+}
+
+void Session::endIfIdle() {
+    // Last, and from a copy: the call lets go of this session.
+    if (isClosed && unanswered == 0)
+        std::exchange(onEnded, nullptr)(allowance.shortfall());
+}
+
 void Session::succeed(const Request& request, const std::string& value) {
-    if (hasEnded)
-        return;
-    if (!allowance.spend(value.size() / answerBytesPerCost))
-        return socket->close();
     if (request.operation == "listen") {
         if (followed.size() >= maxFollowedPaths)
             return refuse(request, {Status::TooOften, "too many paths are followed"});
@@ -137,5 +160,5 @@ void Session::refuse(const Request& request, const Refusal& refusal) {
 
 void Session::answer(const std::string& line) {
     socket->send(line);
-    socket->setPaused(--unanswered >= maxUnanswered);
+    socket->setPaused(unanswered >= maxUnanswered);
 }

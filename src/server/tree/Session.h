@@ -6,6 +6,7 @@
 
 #include <set>
 
+class Tree;
 class WebSocket;
 
 /// One client's socket to the tree. Its requests are carried out and answered in the order in which they came.
@@ -14,8 +15,9 @@ class Session : public std::enable_shared_from_this<Session> {
 public:
     Session(std::shared_ptr<WebSocket> socket, Sequencer& sequencer, Listeners& listeners, Allowance allowance);
 
-    /// The session must be kept until `onEnded`, which is called when its socket has closed.
-    void start(std::function<void()> onEnded);
+    /// The session must be kept until `onEnded`, which is called when its socket has closed and all its requests
+    /// are done, with what it spent and has not earned back.
+    void start(std::function<void(double shortfall)> onEnded);
 
 private:
     struct Request;
@@ -24,7 +26,10 @@ private:
 
     void receive(std::string_view line);
     /// On the sequencer's thread. Returns the JSON text of the answer's value.
-    std::string perform(const Request& request, Database& database, Json& changes);
+    std::string perform(const Request& request, Database& database, Tree& tree, Json& changes);
+    /// False when the request is to go unanswered, because the socket has closed or could not pay for it.
+    bool settle(std::size_t bytesRead);
+    void endIfIdle();
     void succeed(const Request& request, const std::string& value);
     void refuse(const Request& request, const Wire::Refusal& refusal);
     void answer(const std::string& line);
@@ -33,8 +38,9 @@ private:
     Sequencer& sequencer;
     Listeners& listeners;
     Allowance allowance;
+    std::function<void(double)> onEnded;
     std::set<std::string> followed;
     int unanswered = 0;
-    bool hasEnded = false;
+    bool isClosed = false;
     Caller caller;  ///< Belongs to the sequencer's thread.
 };

@@ -63,14 +63,13 @@ std::string Tree::readList(const std::string& path) {
 
 void Tree::scanBelow(const std::string& path, const std::function<void(std::string_view, const std::string&)>& visit) {
     const auto [from, to] = rangeBelow(path);
-    std::size_t bytes = 0;
     std::int64_t count = 0;
     bool fits = true;
     database.scan("SELECT path, value FROM records WHERE path > $1 AND path < $2 ORDER BY path LIMIT $3",
                   {from, to, maxReadRecords + 1}, [&](Row& row) {
                       visit(JsonTree::relative(row[0], path), row[1]);
-                      bytes += row[0].size() + row[1].size();
-                      return fits = bytes <= Wire::maxReadBytes && ++count <= maxReadRecords;
+                      bytesRead_ += row[0].size() + row[1].size();
+                      return fits = bytesRead_ <= Wire::maxReadBytes && ++count <= maxReadRecords;
                   });
     if (!fits)
         throw Refusal(Status::TooLarge, path + " is too large to read whole");
@@ -168,8 +167,11 @@ Json Tree::prune() {
 const Record& Tree::stored(const std::string& path) {
     const auto [entry, isNew] = loaded.try_emplace(path);
     if (isNew)
-        for (const Row& row : database.query("SELECT value, creator FROM records WHERE path = $1", {path}))
+        for (const Row& row : database.query("SELECT value, creator FROM records WHERE path = $1", {path})) {
+            if ((bytesRead_ += row[0].size()) > Wire::maxReadBytes)
+                throw Refusal(Status::TooLarge, "the request touches too much of the tree");
             entry->second = {Json::parse(row[0]), row[1]};
+        }
     return entry->second;
 }
 

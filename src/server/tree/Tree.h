@@ -33,6 +33,8 @@ public:
     Json write(const std::vector<Edit>& edits);
     /// Removes some of the records whose lifetime is over, and returns what changed.
     Json prune();
+    /// How much of the store the request has read, whatever came of it. It is refused beyond `Wire::maxReadBytes`.
+    std::size_t bytesRead() const { return bytesRead_; }
 
 private:
     const Record& stored(const std::string& path);
@@ -49,4 +51,5 @@ private:
     const Caller& caller;
     std::int64_t now;
     std::map<std::string, Record> loaded;
+    std::size_t bytesRead_ = 0;
 };

@@ -5,6 +5,8 @@
 /// What each HTTP route does. Routes.cpp says which is where, and docs/server.md what each takes and gives.
 namespace Handlers {
 
+/// The path in the tree that a target ending in ".json" names.
+std::string treePath(const RequestTarget& target);
 HttpResponse readTree(const Call& call);
 
 HttpResponse signInDevice(const Call& call);

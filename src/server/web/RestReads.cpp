@@ -11,7 +11,6 @@ using Wire::Refusal;
 using Wire::Status;
 
 constexpr std::int64_t maxRows = 100;
-constexpr std::string_view suffix = ".json";
 
 /// A parameter's value, which is written as JSON; null when it is absent.
 Json parameter(const Call& call, std::string_view name) {
@@ -68,11 +67,16 @@ HttpResponse query(const Call& call, const std::string& list, const Rule& rule) 
 
 }  // namespace
 
-HttpResponse Handlers::readTree(const Call& call) {
-    std::string path = fmt::format("{}", fmt::join(call.target.segments, "/"));
-    path.resize(path.size() - suffix.size());
+std::string Handlers::treePath(const RequestTarget& target) {
+    std::string path = fmt::format("{}", fmt::join(target.segments, "/"));
+    path.resize(path.rfind('.'));
     if (path.ends_with('/'))
         path.pop_back();
+    return path;
+}
+
+HttpResponse Handlers::readTree(const Call& call) {
+    const std::string path = treePath(call.target);
     const Caller caller =
         Devices::identify(call.database, call.target.parameters.contains("auth") ? call.text("auth") : call.token());
     const Rule* rule = Rule::ofPublicList(path);

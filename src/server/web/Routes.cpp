@@ -1,5 +1,6 @@
 #include "server/web/Routes.h"
 
+#include "server/tree/Rules.h"
 #include "server/web/Handlers.h"
 #include "support/Strings.h"
 
@@ -32,6 +33,8 @@ constexpr Route routes[] = {
 // clang-format on
 
 constexpr Route treeRoute{"GET", "", readTree, 10};
+/// Megabytes of work that needs no token, so one address can never queue enough of it to turn others away.
+constexpr Route wholeListRoute{"GET", "", readTree, 300};
 
 }  // namespace
 
@@ -43,5 +46,8 @@ const Route* Route::find(std::string_view method, const RequestTarget& target) {
         if (route.method == method && std::ranges::equal(split(route.pattern, '/'), target.segments, matches))
             return &route;
     const bool namesJson = !target.segments.empty() && target.segments.back().ends_with(".json");
-    return method == treeRoute.method && namesJson ? &treeRoute : nullptr;
+    if (method != treeRoute.method || !namesJson)
+        return nullptr;
+    const bool isWholeList = Rule::ofPublicList(treePath(target)) && !target.parameters.contains("orderBy");
+    return isWholeList ? &wholeListRoute : &treeRoute;
 }
