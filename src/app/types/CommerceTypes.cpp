@@ -1,6 +1,7 @@
 #include "app/types/Types.h"
 #include "commerce/Tutorial/TutorialManager.h"
 #include "engine/content/Fields.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 
 void addCommerceTypes(ComponentTypes& types) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Sprite.h"
 #include "engine/scene/Node.h"
 #include "ui/Localisation/TextLang.h"
 
@@ -10,6 +11,7 @@ BOOST_DEFINE_ENUM_CLASS(WaitMode, Button, Screen, Castle, Item, Weapon, Selectio
 struct Step {
     std::string name;
     TextLang text;
+    SpriteRef face;  ///< The guide's expression. Without one she keeps the last.
     WaitMode waitMode = WaitMode::Button;
     Ref<Node> waitActive;
     Ref<Node> waitDisable;
@@ -29,5 +31,5 @@ struct Step {
     Node* allowedRoot() const;
 };
 BOOST_DESCRIBE_STRUCT(Step, (),
-                      (name, text, waitMode, waitActive, waitDisable, waitCastle, waitItem, waitWeapon, waitMsg,
+                      (name, text, face, waitMode, waitActive, waitDisable, waitCastle, waitItem, waitWeapon, waitMsg,
                        enableBattle, enableEnemies, arrow, onlyActive, onlyActiveChild, rect))

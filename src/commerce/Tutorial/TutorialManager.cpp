@@ -7,6 +7,7 @@
 #include "core/Services/Analytics.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "online/Account/MultiplayerSocial.h"
@@ -154,6 +155,8 @@ void TutorialManager::show(const Step& step, const Node* control) {
     panel->setPivot({.5f, side});
     panel->setActive(!step.text.keyName.empty());
     text->text = step.text.get();
+    if (step.face)
+        portrait->sprite = step.face;
     nextButton->setActive(step.waitMode == WaitMode::Button);
     setActiveIfSet(step.arrow, time > delay + arrowDelay);
 }

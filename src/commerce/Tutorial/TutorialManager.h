@@ -3,6 +3,7 @@
 #include "commerce/Tutorial/Step.h"
 #include "core/Persistence/SaveLoad.h"
 
+class Image;
 class Text;
 
 /// The guided first minutes of play. A launch with the tutorial unfinished always begins from an empty save.
@@ -20,6 +21,7 @@ public:
     Ref<Node> background;  ///< Swallows every tap between two steps.
     Ref<Node> nextButton;
     Ref<Text> text;
+    Ref<Image> portrait;
     std::vector<Ref<Node>> yieldsTo;  ///< Panels outside the pop-up queue that the player must be able to close.
     float delay = 0.3f;               ///< Real seconds before a step shows.
     float arrowDelay = 1;
@@ -69,5 +71,5 @@ private:
     bool isValid = false;  ///< The step's message has come.
 };
 BOOST_DESCRIBE_STRUCT(TutorialManager, (SaveLoad),
-                      (steps, panel, screen, opening, background, nextButton, text, yieldsTo, delay, arrowDelay,
-                       nextStep, askToSkip, Yes))
+                      (steps, panel, screen, opening, background, nextButton, text, portrait, yieldsTo, delay,
+                       arrowDelay, nextStep, askToSkip, Yes))
