@@ -1,6 +1,7 @@
 // How the player and the catalogue's monsters become combatants.
 
 #include "battle/Hunting/MonsterCatchManager.h"
+#include "commerce/Tutorial/TutorialManager.h"
 #include "core/Items/BaitValues.h"
 #include "core/Monsters/MonsterAttrs.h"
 #include "core/Possessions/Skins.h"
@@ -18,6 +19,9 @@ namespace {
 constexpr int endlessMana = 999999;
 
 float drawLevelFraction(const MonsterValues& entry) {
+    // The first battle is against the weakest of its kind.
+    if (!TutorialManager::isFinish())
+        return 0;
     const float drawn = BaitManager::inUse(BaitValues::levelGroup)
                             ? 1
                             : std::pow(stage().random.value(), MonsterCatchManager::instance->highLevelSpawnFactor);
