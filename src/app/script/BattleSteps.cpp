@@ -29,6 +29,10 @@ void ScriptPlayer::huntByName(ScriptLine& line) {
 }
 
 void ScriptPlayer::fight(ScriptLine&) {
+    fightToTheEnd();
+}
+
+void ScriptPlayer::fightToTheEnd() {
     const Ref<MonsterCatchManager> battle = MonsterCatchManager::instance;
     const auto isOnScreen = [&] { return battle && battle->screen->isActive(); };
     if (!isOnScreen())

@@ -4,9 +4,11 @@
 #include "engine/widgets/Interface.h"
 #include "engine/widgets/Selectable.h"
 
-void Monkey::act() {
+void Monkey::act(const Node* spared) {
     const int roll = random.below(100);
     const Vec2 point = roll < 70 ? onAControl() : anywhere();
+    if (spared && Interface::current().controlAt(point) == spared)
+        return;
     if (roll < 4 || roll >= 96)
         hand.drag(point, anywhere());
     else if (roll < 88)

@@ -80,6 +80,7 @@ void ScriptPlayer::perform(ScriptLine& line) {
         {"expect", &ScriptPlayer::expect}, {"tree", &ScriptPlayer::tree},     {"shot", &ScriptPlayer::shot},
         {"pause", &ScriptPlayer::pause},   {"resume", &ScriptPlayer::resume}, {"restart", &ScriptPlayer::restart},
         {"fight", &ScriptPlayer::fight},   {"hunt", &ScriptPlayer::hunt},     {"pan", &ScriptPlayer::pan},
+        {"obey", &ScriptPlayer::obey},
     };
 
     const std::string name = line.word("a step").text;
@@ -188,8 +189,10 @@ void ScriptPlayer::key(ScriptLine& line) {
 
 void ScriptPlayer::monkey(ScriptLine& line) {
     isMonkeying = true;
-    for (int left = truncateToInt(line.number("a number of gestures")); left > 0; --left)
-        ape.act();
+    int left = truncateToInt(line.number("a number of gestures"));
+    const auto spared = line.accept("sparing") ? std::optional(Target(line)) : std::nullopt;
+    for (; left > 0; --left)
+        ape.act(spared ? spared->findAnywhere() : nullptr);
     isMonkeying = false;
 }
 

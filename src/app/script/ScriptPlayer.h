@@ -5,6 +5,7 @@
 
 class Application;
 class Target;
+struct Step;
 
 /// Plays the real game from a script, through the same input as a finger. docs/play-scripts.md lists the steps.
 /// A step that cannot be done fails the script, and so does any fault in the game meanwhile.
@@ -35,8 +36,15 @@ private:
     void pan(ScriptLine& line);
 
     // Battles.
+    void tapWildMonster();
     void huntByName(ScriptLine& line);
     void fight(ScriptLine& line);
+    void fightToTheEnd();
+
+    // The tutorial.
+    void obey(ScriptLine& line);
+    void passTutorialStep();
+    void doAsTold(const Step& step);
 
     // Looking.
     void wait(ScriptLine& line);

@@ -33,6 +33,10 @@ std::optional<Vec2> tapPointOf(const MonsterJump& monster) {
 void ScriptPlayer::hunt(ScriptLine& line) {
     if (!line.atEnd())
         return huntByName(line);
+    tapWildMonster();
+}
+
+void ScriptPlayer::tapWildMonster() {
     std::optional<Vec2> point;
     const auto sight = [&]() -> std::optional<std::string> {
         for (const MonsterJump* monster : stage().findAll<MonsterJump>())
