@@ -1,6 +1,7 @@
 #include "commerce/Wheel/RouletteScreen.h"
 
 #include "commerce/Ads/AdsManager.h"
+#include "commerce/Tutorial/TutorialManager.h"
 #include "core/Currencies/Money.h"
 #include "core/Services/Analytics.h"
 #include "engine/animation/Animator.h"
@@ -125,6 +126,11 @@ void RouletteScreen::setFinished(bool isFinished) {
     finish = isFinished;
     buttons->setActive(finish);
     closeButton->interactable = finish;
+}
+
+void RouletteButton::OnClick() {
+    if (TutorialManager::isFinish())
+        RouletteScreen::show(sprite, rewards, value);
 }
 
 void RouletteButton::onCheck(ContentCheck& check) const {

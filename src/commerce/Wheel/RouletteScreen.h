@@ -81,7 +81,8 @@ public:
     std::vector<MissionRewardAttr> rewards;
     int value = 0;
 
-    void OnClick() { RouletteScreen::show(sprite, rewards, value); }
+    /// Does nothing during the tutorial, whose shade would cover the roulette.
+    void OnClick();
 
     void onCheck(ContentCheck& check) const override;
 };

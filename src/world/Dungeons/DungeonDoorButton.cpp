@@ -1,5 +1,6 @@
 #include "world/Dungeons/DungeonDoorButton.h"
 
+#include "commerce/Tutorial/TutorialManager.h"
 #include "core/Values/MapValues.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
@@ -12,6 +13,8 @@
 #include "world/Maps/Maps.h"
 
 void DungeonDoorButton::OnClick() {
+    if (!TutorialManager::isFinish())
+        return;
     if (isOpen())
         go();
     else if (map->getBoss())
