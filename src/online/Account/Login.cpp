@@ -13,6 +13,7 @@
 #include "ui/Localisation/TextLang.h"
 #include "ui/Navigation/MenuManager.h"
 #include "ui/Options/NickNameManager.h"
+#include "ui/Options/PrivacyPolicyScreenManager.h"
 #include "ui/PopUps/MsgManager.h"
 
 namespace {
@@ -24,6 +25,9 @@ constexpr float overlaySeconds = 15;
 
 void MultiplayerSocial::loginIfDue() {
     if (loading || !TutorialManager::isFinish() || Globals::instance->noLogin || !Reachability::current().isReachable())
+        return;
+    // The question for a nickname would land on top of the privacy text.
+    if (PrivacyPolicyScreenManager::isPending())
         return;
     if (!lastFailedLogin || stage().time.unscaledNow - *lastFailedLogin >= secondsBetweenLogins)
         login({}, true);

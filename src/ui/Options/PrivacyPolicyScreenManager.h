@@ -13,6 +13,9 @@ public:
     Ref<Node> screen;
     Ref<ScrollView> scroll;
 
+    /// Whether the text is open or about to be.
+    static bool isPending() { return instance && (instance->waitToFinish || instance->screen->isActive()); }
+
     void Show();
     void Hide() { screen->hide(); }
 
