@@ -61,6 +61,8 @@ void dragAcrossFullFloor(benchmark::State& state) {
     state.counters["objects"] = layer.getObjects().size();
     state.counters["updateMs"] = medianOf(updating);
     state.counters["worstMs"] = std::ranges::max(updating);
+    static WorstFrame worst;
+    state.counters["worstEveryTimeMs"] = worst.including(updating);
 }
 BENCHMARK(dragAcrossFullFloor)->Unit(benchmark::kMillisecond)->Iterations(360)->Repetitions(5);
 

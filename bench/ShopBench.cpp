@@ -34,7 +34,9 @@ void scrollLongestShopTab(benchmark::State& state) {
     state.counters["travelled"] = travelled;
     state.counters["medianMs"] = medianOf(updating);
     state.counters["worstMs"] = std::ranges::max(updating);
+    static WorstFrame worst;
+    state.counters["worstEveryTimeMs"] = worst.including(updating);
 }
-BENCHMARK(scrollLongestShopTab)->Unit(benchmark::kMillisecond)->Iterations(240)->Repetitions(3);
+BENCHMARK(scrollLongestShopTab)->Unit(benchmark::kMillisecond)->Iterations(240)->Repetitions(5);
 
 }  // namespace

@@ -26,3 +26,19 @@ inline double medianOf(std::vector<double> values) {
     std::ranges::sort(values);
     return values[values.size() / 2];
 }
+
+/// The worst frame of a run that is repeated alike. Each frame counts at its quickest, because a frame that is slow by
+/// itself is slow every time, while a busy machine strikes a different one in each run.
+class WorstFrame {
+public:
+    /// Over this run and those before it.
+    double including(const std::vector<double>& frames) {
+        if (quickest.empty())
+            quickest = frames;
+        std::ranges::transform(quickest, frames, quickest.begin(), std::ranges::min);
+        return std::ranges::max(quickest);
+    }
+
+private:
+    std::vector<double> quickest;
+};
