@@ -154,6 +154,8 @@ void MonsterCatchManager::grantRewards() {
 
 void MonsterCatchManager::report(bool decided) {
     const int code = isWin ? BattleExit::won : decided ? BattleExit::lost : BattleExit::stopped;
+    if (code != BattleExit::won)
+        TutorialManager::setMsg("HuntLost");
     if (const BattleExit::Callback exit = std::exchange(exitAction, nullptr))
         stage().guard(&node(), [&] { exit(code); });
     if (code == BattleExit::lost && ++loses >= lossesBeforeHint && needsWeaponHint()) {

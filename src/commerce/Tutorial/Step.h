@@ -26,10 +26,14 @@ struct Step {
     /// Narrows `onlyActive` to a descendant, found by these names in turn. Rows do not exist when content is read.
     std::vector<std::string> onlyActiveChild;
     Ref<Node> rect;  ///< What is framed, if not the part that takes taps.
+    /// The step is passed over unless this message has come since the tutorial began or last went back.
+    std::string onlyAfter;
+    /// Once passed, the tutorial goes back to the earlier step of that name instead of on.
+    std::string backTo;
 
     /// Null while it is not shown.
     Node* allowedRoot() const;
 };
 BOOST_DESCRIBE_STRUCT(Step, (),
                       (name, text, face, waitMode, waitActive, waitDisable, waitCastle, waitItem, waitWeapon, waitMsg,
-                       enableBattle, enableEnemies, arrow, onlyActive, onlyActiveChild, rect))
+                       enableBattle, enableEnemies, arrow, onlyActive, onlyActiveChild, rect, onlyAfter, backTo))

@@ -17,6 +17,8 @@
 #include "ui/PopUps/ScreenPriority.h"
 #include "world/Editor/Manager.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isShown(const Node& node) {
@@ -41,20 +43,27 @@ bool TutorialManager::isActive(const Node& node) {
 }
 
 void TutorialManager::setMsg(std::string_view msg) {
-    if (getStep() && getStep()->waitMsg == msg)
+    if (!getStep())
+        return;
+    t->heard.emplace(msg);
+    if (getStep()->waitMsg == msg)
         t->isValid = true;
 }
 
 void TutorialManager::StartTutorial(int step) {
     t->actual = step;
     t->finished = false;
+    t->heard.clear();
 }
 
 void TutorialManager::nextStep() {
-    hide(true);
-    ++actual;
-    time = 0;
-    isValid = false;
+    const Step* step = getStep();
+    if (!step)
+        return;
+    if (step->backTo.empty())
+        return goTo(actual + 1);
+    heard.clear();
+    goTo(indexOf(step->backTo));
 }
 
 void TutorialManager::askToSkip() {
@@ -69,6 +78,8 @@ void TutorialManager::onCheck(ContentCheck& check) const {
         check.require(step.waitMode == WaitMode::Button || step.onlyActive, step.name + " leaves nothing to tap");
         check.require(step.waitMode != WaitMode::Item || ItemsAttrs::exists(step.waitItem),
                       step.name + " waits for no item");
+        check.require(step.backTo.empty() || indexOf(step.backTo) < static_cast<std::size_t>(&step - steps.data()),
+                      step.name + " goes back to no earlier step");
     }
 }
 
@@ -98,6 +109,8 @@ void TutorialManager::onLateFrame() {
         Analytics::LogTutorialComplete();
         return finish();
     }
+    if (!step->onlyAfter.empty() && !heard.contains(step->onlyAfter))
+        return goTo(actual + 1);
     if (isPassed(*step))
         return nextStep();
     if (isCovered())
@@ -113,6 +126,17 @@ void TutorialManager::onLoad(SecurePrefs& prefs) {
     finished = prefs.getFlag(key);
     if (!finished)
         Analytics::LogTutorialBegin();
+}
+
+void TutorialManager::goTo(std::size_t step) {
+    hide(true);
+    actual = step;
+    time = 0;
+    isValid = false;
+}
+
+std::size_t TutorialManager::indexOf(std::string_view name) const {
+    return std::ranges::find(steps, name, &Step::name) - steps.begin();
 }
 
 bool TutorialManager::isPassed(const Step& step) const {

@@ -3,6 +3,8 @@
 #include "commerce/Tutorial/Step.h"
 #include "core/Persistence/SaveLoad.h"
 
+#include <set>
+
 class Image;
 class Text;
 
@@ -36,7 +38,7 @@ public:
     static bool allowsBattle() { return !getStep() || getStep()->enableBattle; }
     /// Whether the current step leaves that node to the player.
     static bool isActive(const Node& node);
-    /// Tells of something that the current step may be waiting for.
+    /// Tells of something that the current step may be waiting for, or that a later one may ask about.
     static void setMsg(std::string_view msg);
     static void StartTutorial(int step);
 
@@ -59,6 +61,9 @@ private:
     void onSave(SecurePrefs& prefs) override { prefs.set(key, finished); }
     void onLoad(SecurePrefs& prefs) override;
 
+    void goTo(std::size_t step);
+    /// That of the step of that name, or the number of steps.
+    std::size_t indexOf(std::string_view name) const;
     bool isPassed(const Step& step) const;
     bool isCovered() const;
     void show(const Step& step, const Node* control);
@@ -67,8 +72,9 @@ private:
 
     bool finished = false;
     std::size_t actual = 0;
-    float time = 0;        ///< Real seconds that the current step has had the screen.
-    bool isValid = false;  ///< The step's message has come.
+    float time = 0;                            ///< Real seconds that the current step has had the screen.
+    bool isValid = false;                      ///< The step's message has come.
+    std::set<std::string, std::less<>> heard;  ///< The messages since the start, or since the tutorial last went back.
 };
 BOOST_DESCRIBE_STRUCT(TutorialManager, (SaveLoad),
                       (steps, panel, screen, opening, background, nextButton, text, portrait, yieldsTo, delay,
