@@ -1,3 +1,5 @@
+#include "battle/Event/BattleEventManager.h"
+#include "battle/Hunting/MonsterCatchManager.h"
 #include "commerce/Calendar/DailyRewardItem.h"
 #include "commerce/Calendar/DailyRewardManager.h"
 #include "commerce/Merchant/MerchantManager.h"
@@ -11,6 +13,7 @@
 #include "core/Possessions/Skins.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
+#include "online/Account/MultiplayerSocial.h"
 #include "tests/game/GameTest.h"
 #include "ui/PopUps/RewardScreen.h"
 
@@ -241,6 +244,37 @@ TEST_F(RewardsTest, ADayOfPvPCoinsPaysThemOnceAfterARestart) {
         EXPECT_EQ(PVPMoney::get(), before + 7);
     }
     EXPECT_EQ(Money::get(), 1000);
+}
+
+TEST_F(RewardsTest, OnAVisitNothingIsSpentOrWonAndTheEntriesAreAway) {
+    store("weapon0.a=", "1");
+    store("actual_weapon=", "0");
+    begin();
+    calendar.advance(24h);
+    restart();
+    wait(1);
+    MultiplayerSocial::instance->viewUser.emplace();
+    Wheel::instance->show();
+    Wheel::instance->Spin(Wheel::gemSpin);
+    DailyRewardManager::instance->show();
+    DailyRewardManager::instance->take();
+    TreeVideosScreen::instance->show();
+    BattleEventManager::instance->show();
+    BattleEventManager::instance->startEvent();
+    frames(3);
+    for (const Node* screen : {Wheel::instance->screen.get(), DailyRewardManager::instance->screen.get(),
+                               TreeVideosScreen::instance->screen.get(), BattleEventManager::instance->screen.get()})
+        EXPECT_FALSE(screen->isActive()) << screen->name;
+    EXPECT_FALSE(MonsterCatchManager::isRunning());
+    EXPECT_FALSE(at("Ui/Hud/Buttons/Calendar").isActive());
+    EXPECT_EQ(PremiumMoney::get(), 100);
+
+    MultiplayerSocial::instance->viewUser.reset();
+    frames(2);
+    EXPECT_TRUE(at("Ui/Hud/Buttons/Calendar").isActive());
+    DailyRewardManager::instance->show();
+    DailyRewardManager::instance->take();
+    EXPECT_TRUE(RewardScreen::instance->screen->isActive());
 }
 
 }  // namespace

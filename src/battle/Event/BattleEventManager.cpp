@@ -3,6 +3,7 @@
 #include "core/Monsters/MonsterAttrs.h"
 #include "core/Values/CatalogueChecks.h"
 #include "engine/widgets/Text.h"
+#include "online/Account/MultiplayerSocial.h"
 #include "ui/Item/LockedView.h"
 #include "ui/Item/MoneyView.h"
 #include "ui/Item/RewardRows.h"
@@ -46,6 +47,12 @@ const MissionRewardAttr& BattleEventManager::getWaveReward(int ofDifficulty, int
 }
 
 void BattleEventManager::show(Callback action) {
+    // On a visit the tickets are another player's, and so would be the reward.
+    if (MultiplayerSocial::isView()) {
+        if (action)
+            action(false);
+        return;
+    }
     enterAction = std::move(action);
     showOnly(screen);
     for (const BattleEventDifficulty& line : difficulties)

@@ -5,6 +5,7 @@
 #include "battle/Hunting/BattleEntity.h"
 #include "battle/Hunting/MonsterCatchManager.h"
 #include "commerce/Ads/AdsManager.h"
+#include "online/Account/MultiplayerSocial.h"
 #include "ui/Item/MoneyView.h"
 #include "ui/Localisation/TextLang.h"
 #include "ui/PopUps/MsgManager.h"
@@ -19,6 +20,8 @@ constexpr float middleLevel = 0.5f;
 }  // namespace
 
 void BattleEventManager::startEvent() {
+    if (MultiplayerSocial::isView())
+        return;
     if (!hasTickets())
         return MsgManager::show(TextLang::get("no_tickets"));
     // First, because the hint about weapons leads to another menu.

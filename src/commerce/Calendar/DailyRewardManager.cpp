@@ -3,6 +3,7 @@
 #include "commerce/Calendar/DailyRewardItem.h"
 #include "core/Services/RemoteConfig.h"
 #include "engine/scene/Node.h"
+#include "online/Account/MultiplayerSocial.h"
 #include "support/Log.h"
 #include "support/Strings.h"
 #include "ui/Options/Sharing.h"
@@ -73,6 +74,9 @@ ClaimState claimStateOn(int currentDay, int index, ClaimState stored) {
 
 void DailyRewardManager::show() {
     constexpr float secondsToLayOut = 0.2f;
+    // On a visit the calendar is another player's, and so would be its reward.
+    if (MultiplayerSocial::isView())
+        return;
     screen->show();
     if (days.empty()) {
         days = parseDailyRewards(RemoteConfig::getString("daily_reward", rewards));
@@ -90,7 +94,7 @@ void DailyRewardManager::hide() {
 void DailyRewardManager::take() {
     hide();
     date = DateTime::now();
-    if (currentDay < 1 || currentDay > view->childCount())
+    if (currentDay < 1 || currentDay > view->childCount() || MultiplayerSocial::isView())
         return;
     try {
         claim(currentDay - 1);

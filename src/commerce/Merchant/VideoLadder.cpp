@@ -5,6 +5,7 @@
 #include "engine/content/Reader.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/Text.h"
+#include "online/Account/MultiplayerSocial.h"
 #include "ui/Localisation/TextLang.h"
 #include "ui/PopUps/RewardScreen.h"
 
@@ -83,6 +84,9 @@ std::string VideoLadder::choiceKey(std::size_t index) const {
 }
 
 void VideoLadderScreen::show() {
+    // On a visit the ladder is another player's.
+    if (MultiplayerSocial::isView())
+        return;
     screen->show();
     buildRungs();
     lastS = -1;

@@ -10,6 +10,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "online/Account/MultiplayerSocial.h"
 #include "ui/Item/MoneyView.h"
 #include "ui/Localisation/TextLang.h"
 #include "ui/PopUps/RewardScreen.h"
@@ -70,6 +71,9 @@ int drawWheelSlot(const std::vector<int>& remaining, float jackpotChance, Random
 }
 
 void Wheel::show() {
+    // On a visit the wheel and the purse are another player's.
+    if (MultiplayerSocial::isView())
+        return;
     // The player may have come by a skin since the slots were last drawn.
     for (const WheelItemInfo& info : infos)
         drawSlot(info);
@@ -204,6 +208,10 @@ void Wheel::drawSlot(const WheelItemInfo& info) const {
         return info.secRewardGO->setActive(info.paysSecondReward());
     default: return fillDisplay(spot, spriteOf(info.rewardType), info.reward.getCount());
     }
+}
+
+bool Wheel::canSpin() const {
+    return !spinning && !prizesList.empty() && !MultiplayerSocial::isView();
 }
 
 bool Wheel::hasGemSpin() const {

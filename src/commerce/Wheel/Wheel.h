@@ -89,7 +89,7 @@ private:
     void checkPeriod();
     void beginPeriod();
     void drawSlot(const WheelItemInfo& info) const;
-    bool canSpin() const { return !spinning && !prizesList.empty(); }
+    bool canSpin() const;
     bool hasGemSpin() const;
     Routine runSpin();
     Routine turnTo(float target);
