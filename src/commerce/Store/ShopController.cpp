@@ -10,6 +10,7 @@
 #include "platform/preferences/Preferences.h"
 #include "support/Enums.h"
 #include "support/Log.h"
+#include "support/Strings.h"
 #include "ui/Loading/LoadingManager.h"
 #include "ui/Localisation/TextLang.h"
 #include "ui/PopUps/MsgGoManager.h"
@@ -84,6 +85,11 @@ bool canGrant() {
            !LoadingManager::instance->view->isActive();
 }
 
+/// Why a purchase failed, in the player's words.
+std::string reasonKey(PurchaseFailureReason reason) {
+    return "purchase_reason_" + lowerCased(enumName(reason));
+}
+
 void fail(std::string message, const std::string& report) {
     MsgManager::show(std::move(message), {}, true);
     Analytics::LogException(report);
@@ -156,6 +162,8 @@ void ShopController::onCheck(ContentCheck& check) const {
         for (const MissionRewardAttr& reward : items)
             reward.check(check, node());
     }
+    for (const PurchaseFailureReason reason : enumValues<PurchaseFailureReason>())
+        TextLang::require(check, reasonKey(reason));
 }
 
 void ShopController::onStart() {
@@ -197,7 +205,7 @@ void ShopController::onInitializeFailed(InitializationFailureReason reason) {
 }
 
 void ShopController::onPurchaseFailed(const std::string& storeId, PurchaseFailureReason reason) {
-    fail(TextLang::get("purchase_failed") + ", " + enumName(reason),
+    fail(TextLang::get("purchase_failed") + ": " + TextLang::get(reasonKey(reason)),
          fmt::format("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", storeId, enumName(reason)));
 }
 
