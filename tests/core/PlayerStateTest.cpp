@@ -1,3 +1,4 @@
+#include "commerce/Tutorial/TutorialManager.h"
 #include "core/App/Globals.h"
 #include "core/Currencies/Money.h"
 #include "core/Currencies/PremiumMoney.h"
@@ -9,6 +10,7 @@
 #include "tests/game/GameTest.h"
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -96,6 +98,25 @@ TEST_F(PlayerStateTest, AnUnfinishedTutorialBeginsFromAnEmptySave) {
     Money::add(1);
     restart();
     EXPECT_EQ(Money::get(), 2001);
+}
+
+TEST_F(PlayerStateTest, FinishingTheTutorialWaitsForTheDisk) {
+    // Otherwise a kill before the next write would leave the tutorial unfinished, and the next launch would wipe all.
+    class Disk : public Preferences {
+    public:
+        std::vector<bool> writes;  ///< Whether each one waited.
+
+    private:
+        bool store(const Keys& /*changed*/, Durability durability) override {
+            writes.push_back(durability == Durability::PowerCut);
+            return true;
+        }
+    } disk;
+    load("- {name: Tutorial, TutorialManager: {}}");
+    disk.writes.clear();
+    TutorialManager::t->Yes();
+    EXPECT_THAT(disk.writes, ElementsAre(true));
+    quit();
 }
 
 TEST(Formats, OfCoinsAndSpans) {
