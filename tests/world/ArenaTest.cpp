@@ -1,5 +1,6 @@
 #include "battle/Event/BattleEventManager.h"
 #include "battle/Hunting/MonsterCatchManager.h"
+#include "core/Currencies/Money.h"
 #include "core/Currencies/PremiumMoney.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Text.h"
@@ -94,6 +95,16 @@ TEST_F(ArenaTest, AVideoThatPaysAfterGivingUpContinuesNothing) {
     frames(8);
     EXPECT_FALSE(MonsterCatchManager::isRunning());
     EXPECT_EQ(stored("battle-event-wave-completed00"), "1");
+}
+
+TEST_F(ArenaTest, QuittingOnTheSecondTryPaysWhatGivingUpWould) {
+    enter();
+    run({true, false});
+    ASSERT_TRUE(event().loseScreen->isActive());
+    const int paid = Money::get() + event().difficulties[0].rewards[0].value;
+    quit();
+    EXPECT_EQ(stored("battle-event-wave-completed00"), "1");
+    EXPECT_EQ(stored("money"), std::to_string(paid));
 }
 
 TEST_F(ArenaTest, TheDailyTicketsAreTakenOnceAfterADay) {

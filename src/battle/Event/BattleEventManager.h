@@ -94,6 +94,8 @@ public:
 private:
     void onCreate() override { instance = this; }
     void onFrame() override;
+    /// A second try that is left unanswered pays what giving up would.
+    void onQuit() override;
     void onSave(SecurePrefs& prefs) override;
     void onLoad(SecurePrefs& prefs) override;
     bool savesPeriodically() const override { return false; }

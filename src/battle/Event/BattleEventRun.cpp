@@ -91,6 +91,11 @@ void BattleEventManager::showAdContinue() {
     });
 }
 
+void BattleEventManager::onQuit() {
+    if (loseScreen->isActive())
+        showReward();
+}
+
 void BattleEventManager::continueBattle() {
     retryUsed = true;
     hide();
