@@ -13,6 +13,7 @@
 #include "core/Possessions/Skins.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Text.h"
 #include "online/Account/MultiplayerSocial.h"
 #include "tests/game/GameTest.h"
 #include "ui/PopUps/RewardScreen.h"
@@ -186,6 +187,15 @@ TEST_F(RewardsTest, ASpoiltSaleGivesWayToTheDefault) {
     OffScreen::instance->show();
     ASSERT_EQ(OffScreen::instance->content->childCount(), 1);
     EXPECT_EQ(OffScreen::instance->content->child(0).name, "Castle3");
+}
+
+TEST_F(RewardsTest, ASaleLastsAsLongAsItsDefinitionSays) {
+    cloud.values = {{"sale", {"3; item=BaitRare, off=0.25"}}};
+    begin();
+    OffScreen::instance->show();
+    frames(5);
+    EXPECT_EQ(OffScreen::instance->text->text, "Sale: 2 Days");
+    EXPECT_EQ(OffScreen::instance->content->child(0).name, "BaitRare");
 }
 
 TEST_F(RewardsTest, ALadderKeepsItsRungAcrossARestartButNotItsCooldown) {

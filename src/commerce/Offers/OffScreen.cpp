@@ -67,9 +67,10 @@ void OffScreen::onFrame() {
 
 void OffScreen::renew() {
     OffItens = RemoteConfig::getString("sale", defaultSale);
+    // Read first, so that the sale lasts as long as the definition that it is given says.
+    rebuildRows();
     finalTime = DateTime::now() + TimeSpan::fromDays(days);
     Brakkenholt::Notifications::Notify(2, TextLang::get("sale"), TextLang::get("sale_desc"));
-    rebuildRows();
 }
 
 void OffScreen::rebuildRows() {
