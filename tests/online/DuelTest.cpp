@@ -101,6 +101,27 @@ TEST_F(DuelTest, APlayerWhoCannotFightDeclinesAndSaysSo) {
     EXPECT_EQ(message(), "");
 }
 
+TEST_F(DuelTest, AVisitorCannotBeInvadedNorInvited) {
+    DataHash host;
+    host.set("rank", 10);
+    host.set("weapon0.a=", 1);
+    host.set("actual_weapon=", 0);
+    tree.files["users/eve/data.dat"] = host.save();
+    ASSERT_FALSE(isLocked());
+    MultiplayerSocial::instance->startViewUser({.uid = "eve", .name = "Eve"});
+    frames(3);
+    ASSERT_TRUE(MultiplayerSocial::isView());
+    EXPECT_TRUE(isLocked());
+    invite("visiting", Live::defender);
+    expectDeclined("visiting");
+    EXPECT_FALSE(Live::isActive());
+    EXPECT_EQ(message(), "");
+
+    MultiplayerSocial::instance->stopViewUser();
+    wait(1.2f);
+    EXPECT_FALSE(isLocked());
+}
+
 TEST_F(DuelTest, NoOtherInvitationDisturbsAFight) {
     beInvaded();
     tree.set("Invasion/me", {{"BattleID", "b1"}, {"Mode", Live::defender}});
