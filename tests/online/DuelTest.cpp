@@ -101,7 +101,7 @@ TEST_F(DuelTest, APlayerWhoCannotFightDeclinesAndSaysSo) {
     EXPECT_EQ(message(), "");
 }
 
-TEST_F(DuelTest, AVisitorCannotBeInvadedNorInvited) {
+TEST_F(DuelTest, AVisitAndALiveBattleKeepOutOfEachOthersWay) {
     DataHash host;
     host.set("rank", 10);
     host.set("weapon0.a=", 1);
@@ -120,6 +120,12 @@ TEST_F(DuelTest, AVisitorCannotBeInvadedNorInvited) {
     MultiplayerSocial::instance->stopViewUser();
     wait(1.2f);
     EXPECT_FALSE(isLocked());
+
+    beInvaded();
+    MultiplayerSocial::instance->startViewUser({.uid = "eve", .name = "Eve"});
+    frames(3);
+    EXPECT_FALSE(MultiplayerSocial::isView());
+    EXPECT_TRUE(Battle::isRunning());
 }
 
 TEST_F(DuelTest, NoOtherInvitationDisturbsAFight) {
