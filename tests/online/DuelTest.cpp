@@ -105,6 +105,16 @@ TEST_F(DuelTest, APlayerWhoCannotFightDeclinesAndSaysSo) {
     EXPECT_EQ(message(), "");
 }
 
+TEST_F(DuelTest, AChallengeCalledOffTakesItsQuestionAway) {
+    invite("asked", Live::challenged);
+    ASSERT_TRUE(AskManager::instance->screen->isActive());
+    tree.set("Battle/asked/Finished", true);
+    frames(3);
+    EXPECT_FALSE(AskManager::instance->screen->isActive());
+    EXPECT_FALSE(Live::isActive());
+    beInvaded();
+}
+
 TEST_F(DuelTest, AVisitAndALiveBattleKeepOutOfEachOthersWay) {
     DataHash host;
     host.set("rank", 10);
