@@ -12,9 +12,8 @@ namespace {
 
 using testing::ElementsAre;
 
-/// The rest of the server: files, and an account whose reports can be made to fail.
+/// The rest of the server: an account whose reports can be made to fail.
 struct MemoryServer : MemoryTree {
-    std::map<std::string, std::string> files;
     std::vector<std::int64_t> coinReports;
     std::string account;
     int signIns = 0;
@@ -23,11 +22,6 @@ struct MemoryServer : MemoryTree {
     Pending<std::string> signInAnonymously() override {
         ++signIns;
         return refuses ? OfflineBackend::signInAnonymously() : MemoryTree::signInAnonymously();
-    }
-    Pending<std::string> download(const std::string& path) override { return answer(files[path]); }
-    Pending<> upload(const std::string& path, std::string bytes) override {
-        files[path] = std::move(bytes);
-        return answer(std::monostate{});
     }
     std::string accountName() const override { return account; }
     Pending<> reportScore(std::string_view leaderboard, std::int64_t score) override {
@@ -78,6 +72,7 @@ TEST_F(AccountTest, AFailedLoginIsRetriedEveryTenSecondsAndToldOnce) {
     wait(24);
     EXPECT_EQ(server.signIns, 3);
     EXPECT_FALSE(isMessageShown());
+    EXPECT_TRUE(server.at("Players/me").is_null()) << "no lock is published for a player who is not there";
     server.refuses = false;
     wait(10);
     EXPECT_EQ(server.at("Players/me/Name"), "Maud");

@@ -9,6 +9,10 @@
 #include "support/Base64.h"
 #include "tests/game/GameTest.h"
 #include "tests/online/MemoryTree.h"
+#include "ui/Navigation/MenuManager.h"
+#include "ui/Players/DataCloudItem.h"
+#include "ui/Players/PlayerView.h"
+#include "ui/Players/PlayersFindScreen.h"
 #include "ui/PopUps/AskManager.h"
 #include "ui/PopUps/MsgManager.h"
 #include "ui/PvP/PvPRankAnimScreen.h"
@@ -48,10 +52,10 @@ protected:
         frames(2);
     }
 
-    static std::string rival() {
+    static std::string rival(std::string name = "Eve") {
         BattleEntityInfo eve;
         eve.maxHP = 51;
-        eve.playerName = "Eve";
+        eve.playerName = std::move(name);
         return eve.serialize();
     }
 
@@ -99,6 +103,66 @@ TEST_F(DuelTest, APlayerWhoCannotFightDeclinesAndSaysSo) {
     EXPECT_TRUE(Battle::isRunning());
     EXPECT_FALSE(Live::isActive());
     EXPECT_EQ(message(), "");
+}
+
+TEST_F(DuelTest, AChallengeCalledOffTakesItsQuestionAway) {
+    invite("asked", Live::challenged);
+    ASSERT_TRUE(AskManager::instance->screen->isActive());
+    tree.set("Battle/asked/Finished", true);
+    frames(3);
+    EXPECT_FALSE(AskManager::instance->screen->isActive());
+    EXPECT_FALSE(Live::isActive());
+    beInvaded();
+}
+
+TEST_F(DuelTest, AVisitAndALiveBattleKeepOutOfEachOthersWay) {
+    DataHash host;
+    host.set("rank", 10);
+    host.set("weapon0.a=", 1);
+    host.set("actual_weapon=", 0);
+    tree.files["users/eve/data.dat"] = host.save();
+    ASSERT_FALSE(isLocked());
+    MultiplayerSocial::instance->startViewUser({.uid = "eve", .name = "Eve"});
+    frames(3);
+    ASSERT_TRUE(MultiplayerSocial::isView());
+    EXPECT_TRUE(isLocked());
+    invite("visiting", Live::defender);
+    expectDeclined("visiting");
+    EXPECT_FALSE(Live::isActive());
+    EXPECT_EQ(message(), "");
+
+    MultiplayerSocial::instance->stopViewUser();
+    wait(1.2f);
+    EXPECT_FALSE(isLocked());
+
+    beInvaded();
+    MultiplayerSocial::instance->startViewUser({.uid = "eve", .name = "Eve"});
+    frames(3);
+    EXPECT_FALSE(MultiplayerSocial::isView());
+    EXPECT_TRUE(Battle::isRunning());
+}
+
+TEST_F(DuelTest, AnotherPlayersNameIsShownAsItStands) {
+    const std::string name = "<color=#ff0000>Eve</color>";
+    const auto shows = [&](const Text& label) { return label.plainText().find(name) != std::string::npos; };
+    tree.set("Users/eve", {{"name", name}, {"points", 600}});
+    MenuManager::instance->goPlayersMenu();
+    wait(1);
+    at("Ui/Menus/Players").findBelow<PlayersFindScreen>()->find(MultiplayerSocial::topPlayers);
+    frames(2);
+    const auto rows = at("Ui/Menus/Players").findAllBelow<DataCloudItem>();
+    EXPECT_EQ(std::ranges::count_if(rows, [&](const DataCloudItem* row) { return shows(*row->nameText); }), 1);
+
+    tree.set("Battle/asked/Players/eve", {{"name", name}});
+    tree.set("Invasion/me", {{"BattleID", "asked"}, {"Mode", Live::challenged}});
+    frames(6);
+    EXPECT_TRUE(shows(*AskManager::instance->text));
+    AskManager::instance->no();
+
+    invite("b1", Live::defender);
+    tell("Start", rival(name));
+    const auto cards = Battle::instance->screen->findAllBelow<PlayerView>();
+    EXPECT_EQ(std::ranges::count_if(cards, [&](const PlayerView* card) { return shows(*card->nameText); }), 1);
 }
 
 TEST_F(DuelTest, NoOtherInvitationDisturbsAFight) {

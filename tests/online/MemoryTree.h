@@ -4,12 +4,14 @@
 #include "support/DateTime.h"
 #include "support/wire/JsonTree.h"
 
+#include <map>
 #include <set>
 
 /// A server in memory that allows everything, for the device "me". A test plays everyone else by writing to it.
 class MemoryTree : public OfflineBackend {
 public:
     Json root = Json::object();
+    std::map<std::string, std::string> files;
     bool reachable = true;
 
     const Json& at(std::string_view path) const { return JsonTree::at(root, path); }
@@ -38,6 +40,12 @@ public:
                 if (told.insert(child.key()).second)
                     return listener({child});
         });
+    }
+
+    Pending<std::string> download(const std::string& path) override { return answer(files[path]); }
+    Pending<> upload(const std::string& path, std::string bytes) override {
+        files[path] = std::move(bytes);
+        return answer(std::monostate{});
     }
 
     Answer<Snapshot> get(const std::string& location) override {

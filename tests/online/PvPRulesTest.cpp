@@ -7,7 +7,7 @@ namespace {
 TEST(PvPRules, ParsingForgivesAndTheLadderFollowsIt) {
     const auto config =
         PvPConfig::parse(" rankLEVELS = 9; RankLevels=2; nonsense=1; LoseFactor; MinPvPLevel=x; WinCoinsFactor = 0.5;"
-                         "PointsPerLevel=10, 20");
+                         "PointsPerLevel=10, 20; WinCoinsFactor= ; PointsPerLevel=");
     EXPECT_EQ(config.winCoinsFactor, 0.5f);
     EXPECT_EQ(config.minPvPLevel, 0);
     EXPECT_EQ(config.getMaxRankPoints(3), 100);

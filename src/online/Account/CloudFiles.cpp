@@ -1,6 +1,7 @@
 #include "core/Persistence/SaveLoad.h"
 #include "engine/scene/Stage.h"
 #include "online/Account/MultiplayerSocial.h"
+#include "online/Battle/MultiplayerBattleManager.h"
 #include "platform/online/FileStore.h"
 #include "support/Binary.h"
 #include "support/Log.h"
@@ -129,6 +130,11 @@ Routine MultiplayerSocial::loadVisit(PlayerInfo host) {
     LoadingManager::hide();
     if (!profile->ok() || !maps->ok())
         co_return failVisit(profile->ok() ? maps->error : profile->error);
+    // An invitation came first, and the fight is the player's own.
+    if (MultiplayerBattleManager::isActive()) {
+        Log::info("Social: the visit gives way to a live battle");
+        co_return;
+    }
 
     Visit visit;
     try {

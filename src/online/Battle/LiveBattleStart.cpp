@@ -72,16 +72,25 @@ Routine MultiplayerBattleManager::join() {
     } else if (!opponent) {
         giveUp("duel_no_opponent");
     } else if (battleMode == challenged) {
-        const auto answer = [self = Ref(this), id = battleID](bool yes) {
-            if (!self || self->battleID != id)
+        const auto isAsked = [self = Ref(this), id = battleID] { return self && self->battleID == id; };
+        const auto answer = [self = Ref(this), isAsked](bool yes) {
+            if (!isAsked())
                 return;
+            self->subscription.reset();
             if (yes)
                 self->start(self->agree());
             else
                 self->finish();
         };
-        AskManager::show(Text::escape(opponent->name) + ' ' + TextLang::get("player_invite"), answer,
-                         [answer] { answer(false); });
+        // The challenger may give up before the player has answered, and the question then goes.
+        subscription = RealtimeDatabase::current().onValue(
+            "Battle/" + battleID + "/Finished", [self = Ref(this), isAsked](const Answer<Snapshot>& finished) {
+                if (isAsked() && finished.ok() && finished.value.exists())
+                    self->finish();
+            });
+        AskManager::show(
+            Text::escape(opponent->name) + ' ' + TextLang::get("player_invite"), answer, [answer] { answer(false); },
+            isAsked);
     } else {
         start(battleMode == challenger ? agree() : prepare());
     }

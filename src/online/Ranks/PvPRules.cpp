@@ -26,7 +26,7 @@ PvPConfig PvPConfig::parse(std::string_view text) {
     PvPConfig config;
     for (const std::string_view item : split(text, ';')) {
         const std::vector<std::string_view> sides = split(item, '=');
-        if (sides.size() < 2)
+        if (sides.size() < 2 || trimmed(sides[1]).empty())
             continue;
         const std::string key = lowerCased(trimmed(sides[0]));
         const auto take = [&](std::string_view name, auto& field) {

@@ -34,7 +34,7 @@ struct PvPConfig {
     float minInvadeInterval = 0;                  ///< Minutes of peace after being invaded.
     std::vector<int> pointsPerLevel{0, 0, 0, 0};  ///< By rank, and never empty. The last serves the higher ranks too.
 
-    /// Skips what it does not know, and takes 0 for a value that is no number.
+    /// Skips what it does not know and a key without a value, and takes 0 for a value that is no number.
     static PvPConfig parse(std::string_view text);
 
     int getRankPointsPerLevel(int rank) const;

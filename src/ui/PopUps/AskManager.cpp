@@ -8,14 +8,23 @@ void AskManager::onCreate() {
     stars->hide();
 }
 
-void AskManager::show(std::string text, Answer action, Callback onDrop) {
+void AskManager::show(std::string text, Answer action, Callback onDrop, std::function<bool()> isAsked) {
     if (!instance)
         return;
     const auto fill = [=] {
         instance->action = action;
+        instance->isAsked = isAsked;
         instance->write(text, false);
     };
     instance->enqueue(fill, {}, std::move(onDrop));
+}
+
+void AskManager::onFrame() {
+    if (isAsked && screen->isActive() && !isAsked()) {
+        action = {};
+        isAsked = {};
+        drop();
+    }
 }
 
 void AskManager::showRating(std::string text, Answer action) {
@@ -23,6 +32,7 @@ void AskManager::showRating(std::string text, Answer action) {
         return;
     instance->enqueue([=] {
         instance->action = action;
+        instance->isAsked = {};
         instance->write(text, true);
     });
 }
@@ -42,6 +52,7 @@ void AskManager::write(const std::string& question, bool isRating) {
 }
 
 void AskManager::answer(bool isYes) {
+    isAsked = {};
     const Answer asker = std::exchange(action, {});
     dismiss();
     if (asker)
