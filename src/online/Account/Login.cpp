@@ -19,8 +19,6 @@
 namespace {
 
 constexpr double secondsBetweenLogins = 10;
-/// Set once the player has signed out of the named account, or turned it down.
-constexpr const char* declinedAccountKey = "SocialLogout";
 constexpr float overlaySeconds = 15;
 
 }  // namespace
@@ -38,13 +36,8 @@ void MultiplayerSocial::loginIfDue() {
 void MultiplayerSocial::loginAndShowScreen() {
     if (!auth && !Globals::instance->noLogin && !Reachability::current().isReachable())
         return MsgManager::show(TextLang::get("login_failed"));
-    // A player who closes the sign-in sheet is not shown it again unasked; the guild dialog still offers it.
-    if (!isView() && !SecurePrefs::instance->getFlag(declinedAccountKey)) {
-        SocialController::LoadSocial([](bool signedIn) {
-            if (!signedIn)
-                SecurePrefs::instance->set(declinedAccountKey, 1);
-        });
-    }
+    if (!isView() && !SecurePrefs::instance->getFlag("SocialLogout"))
+        SocialController::LoadSocial();
     if (Globals::instance->noLogin)
         return MenuManager::instance->goPlayersMenu();
     const auto showScreen = [](bool success) {
