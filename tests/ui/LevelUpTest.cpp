@@ -4,6 +4,7 @@
 #include "core/Progress/Player.h"
 #include "core/Progress/Stars.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "tests/game/GameTest.h"
 #include "ui/LevelUp/AffinityManager.h"
@@ -45,6 +46,33 @@ TEST_F(LevelUpTest, TheCountStopsOnlyAtUnlocksAndShowsThePointsReallyGranted) {
         icons.push_back(icon->image->sprite);
     EXPECT_THAT(icons,
                 ElementsAre(CastleAttrs::instance->castlesAttrs[0]->sprite, Weapons::instance->weapons[0]->sprite));
+}
+
+TEST_F(LevelUpTest, EveryRiseShowsItsUnlocksFromTheFirst) {
+    store("rank", "9");
+    loadGame();
+    const auto rise = [](int rank) {
+        forEachEntry(Weapons::instance->weapons, [&](auto& entry, int index) {
+            if (index < 6)
+                entry.minRank = rank;
+        });
+        Stars::instance->addStars(Stars::instance->getRank(rank - 1).maxStars, "Test", false);
+    };
+    const LevelUpAnim& count = *LevelUpScreen::instance->levelUpAnim;
+    auto& shelf = count.unlock->view->parent()->require<ScrollView>();
+
+    rise(10);
+    wait(8);
+    shelf.setHorizontalPosition(1);
+    frames(2);
+    EXPECT_GT(shelf.horizontalPosition(), 0.99f) << "six unlocks do not fit on the shelf";
+    LevelUpScreen::instance->hide();
+    wait(1);
+
+    rise(11);
+    wait(8);
+    EXPECT_EQ(count.unlock->view->childCount(), 1 + std::ssize(UnlockItens::getSprites(11)));
+    EXPECT_EQ(shelf.horizontalPosition(), 0);
 }
 
 TEST_F(LevelUpTest, ToastsTellOfCatchesMakeRoomAndFade) {
