@@ -22,7 +22,7 @@ void BattleSkillView::build(const Weapon& weapon, const WeaponSkill& skill, int 
         fmt::format("{}: {}%", TextLang::get("accuracy_short"), ceilToInt(skill.custom.accuracy * 100));
     accuracyText->setEnabled(hasEffect);
     if (manaText) {
-        manaText->text = fmt::format("MP: {}", skill.mana);
+        manaText->text = fmt::format("{}: {}", TextLang::get("mana_short"), skill.mana);
         manaText->setEnabled(hasEffect);
     }
     WeaponView::showEffect(skill, effectImage, effectText);
