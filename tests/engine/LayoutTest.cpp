@@ -70,6 +70,7 @@ TEST_F(Layout, TextBreaksWhereAReaderExpects) {
     EXPECT_THAT(wrapped("tug-of-war", "tug-of-w"), ElementsAre("tug-of-", "war"));
     EXPECT_THAT(wrapped("ééééé", "éé"), ElementsAre("éé", "éé", "é"));
     EXPECT_THAT(wrapped("Oh là là !", "Oh là là"), ElementsAre("Oh là", "là !"));
+    EXPECT_THAT(wrapped("ab 40 %", "ab 40"), ElementsAre("ab", "40 %"));
     EXPECT_THAT(wrapped("<color=#ff0000>red</color> ink", "red ink"), ElementsAre("red ink"));
     EXPECT_THAT(wrapped("ab", ""), ElementsAre("a", "b"));
 }

@@ -187,7 +187,9 @@ TEST(Clock, WindowsMayCrossMidnightAndHoursRunToTwelve) {
 
     const std::pair<float, const char*> hours[] = {{0, "12am"}, {0.25f, "6am"}, {0.5f, "12pm"}, {0.999f, "11pm"}};
     for (const auto& [fraction, text] : hours)
-        EXPECT_EQ(twelveHourText(fraction), text);
+        EXPECT_EQ(hourText(fraction, true), text);
+    EXPECT_EQ(hourText(0, false), "0:00");
+    EXPECT_EQ(hourText(0.999f, false), "23:00");
 }
 
 }  // namespace

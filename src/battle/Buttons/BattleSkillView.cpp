@@ -18,10 +18,11 @@ void BattleSkillView::build(const Weapon& weapon, const WeaponSkill& skill, int 
 
     // The accuracy is the effect's: the blow itself always lands.
     const bool hasEffect = skill.effect != EffectType::None;
-    accuracyText->text = fmt::format("ACC: {}%", ceilToInt(skill.custom.accuracy * 100));
+    accuracyText->text =
+        fmt::format("{}: {}%", TextLang::get("accuracy_short"), ceilToInt(skill.custom.accuracy * 100));
     accuracyText->setEnabled(hasEffect);
     if (manaText) {
-        manaText->text = fmt::format("MP: {}", skill.mana);
+        manaText->text = fmt::format("{}: {}", TextLang::get("mana_short"), skill.mana);
         manaText->setEnabled(hasEffect);
     }
     WeaponView::showEffect(skill, effectImage, effectText);

@@ -39,7 +39,7 @@ void celebrateCharge(Node& badge) {
 void SpellSlotView::showLock() {
     setActiveIfSet(lockedView, Spells::instance->getSlots() < i + 1);
     if (lockedText && i > 0)
-        lockedText->text = fmt::format("Lv. {}", Spells::instance->slotLevels.at(i - 1));
+        lockedText->text = TextLang::get("rank_short") + " " + std::to_string(Spells::instance->slotLevels.at(i - 1));
 }
 
 void SpellSlotView::showSummary() {

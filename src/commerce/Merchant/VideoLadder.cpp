@@ -105,7 +105,8 @@ void VideoLadderScreen::onFrame() {
         return;
     const bool isResting = ladder().isCooldown();
     const TimeSpan left = TimeSpan::fromMinutes(ladder().cooldownMinutes) - rested;
-    cooldownText->text = TextLang::get("watch_3_ads_locked") + ' ' + Globals::formatTime(left);
+    cooldownText->text =
+        TextLang::get("watch_3_ads_locked") + ' ' + Globals::formatTime(left, TextLang::get("unit_day"));
     cooldownText->node().setActive(isResting);
     videoButton->setActive(!isResting && AdsManager::adLoaded(AdType::Rewarded));
     title->setActive(!isResting);

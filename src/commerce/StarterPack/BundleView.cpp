@@ -29,5 +29,5 @@ void BundleView::onFrame() {
         return;
     const TimeSpan left = std::max(bundle->getRemainingTime(), TimeSpan());
     if (std::exchange(lastSeconds, left.seconds()) != left.seconds())
-        remainingText->text = TextLang::get("remaining") + ": " + Globals::formatTime(left);
+        remainingText->text = TextLang::get("remaining") + ": " + Globals::formatTime(left, TextLang::get("unit_day"));
 }

@@ -15,9 +15,9 @@ bool Globals::allowsCheats() {
     return instance->hack || (RemoteConfig::instance->isTest && RemoteConfig::getBool("hack", false));
 }
 
-std::string Globals::formatTime(TimeSpan ts) {
+std::string Globals::formatTime(TimeSpan ts, std::string_view day) {
     if (ts.totalDays() > 1)
-        return fmt::format("{}d", floorToInt(ts.totalDays()));
+        return fmt::format("{}{}", floorToInt(ts.totalDays()), day);
     if (ts.totalHours() > 1 && ts.minutes() > 0)
         return fmt::format("{}:{}h", floorToInt(ts.totalHours()), ts.minutes());
     if (ts.totalHours() > 1)

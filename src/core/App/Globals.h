@@ -42,8 +42,8 @@ public:
     static Globals& get() { return *instance; }
     /// Whether taps on the counters cheat: by the switch, or by the remote one in test mode.
     static bool allowsCheats();
-    /// "3d", "2:5h", "2h", "12min" or "59s".
-    static std::string formatTime(TimeSpan ts);
+    /// "3d", "2:5h", "2h", "12min" or "59s", with `day` for the unit of days in the player's language.
+    static std::string formatTime(TimeSpan ts, std::string_view day = "d");
     /// The gems that make up to a returning player of that rank for the changes to the game.
     static int overhaulReward(int rank);
     static void GiveOverhaulReward(bool getFromSave);

@@ -26,9 +26,10 @@ bool takeTag(std::string_view& text, std::vector<Color>& colors) {
     return true;
 }
 
-/// French sets these marks off with a blank, which must not leave them alone on a line.
+/// French sets these marks off with a blank, as German and French do a per cent sign, which must not leave them alone
+/// on a line.
 bool clingsToPrevious(char32_t character) {
-    return std::u32string_view(U"!?:;»").find(character) != std::u32string_view::npos;
+    return std::u32string_view(U"!?:;»%").find(character) != std::u32string_view::npos;
 }
 
 }  // namespace

@@ -56,11 +56,12 @@ std::string ArmorItem::formatDuration(int hours) {
     constexpr int day = 24;
     if (hours <= 0)
         return TextLang::get("permanent");
-    return hours <= day ? fmt::format("{}h", hours) : fmt::format("{}d {}h", hours / day, hours % day);
+    return hours <= day ? fmt::format("{}h", hours)
+                        : fmt::format("{}{} {}h", hours / day, TextLang::get("unit_day"), hours % day);
 }
 
 std::string ArmorItem::formatRemaining(TimeSpan time) {
-    const std::string days = time.days() > 0 ? fmt::format("{}d", time.days()) : "";
+    const std::string days = time.days() > 0 ? std::to_string(time.days()) + TextLang::get("unit_day") : "";
     return fmt::format("{}{}:{}h", days, time.hours(), time.minutes());
 }
 

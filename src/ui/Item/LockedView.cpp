@@ -58,5 +58,5 @@ void LockedView::draw() {
     setActiveIfSet(hide, !locked);
     setActiveIfSet(Unlock, !locked && !notify);
     if (rankText)
-        rankText->text = fmt::format("{}{}", starMode ? "" : "Lv. ", rank);
+        rankText->text = starMode ? std::to_string(rank) : TextLang::get("rank_short") + " " + std::to_string(rank);
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "ui/Localisation/TextLang.h"
 
 #include <fmt/core.h>
 
@@ -32,7 +33,7 @@ void LoadingScene::onFrame() {
 
 Routine LoadingScene::count() {
     while (x < 100) {
-        loadText->text = fmt::format("Loading {}%", x);
+        loadText->text = fmt::format("{} {}%", TextLang::get("loading_progress"), x);
         progressBar->fill = x / 99.f;
         if (++x == 50)
             chooseTip();

@@ -6,8 +6,8 @@
 
 class Text;
 
-/// "12am" to "11pm", for the part of the day that has passed.
-std::string twelveHourText(float dayFraction);
+/// The hour that the part of the day that has passed has reached: "12am" to "11pm", or "0:00" to "23:00".
+std::string hourText(float dayFraction, bool twelveHours);
 
 /// The in-game time, as a strip of sky that slides past a window, and as an hour.
 class DayNightHud : public Component {

@@ -6,6 +6,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "ui/Item/MoneyView.h"
+#include "ui/Localisation/TextLang.h"
 #include "ui/Shop/ItemRow.h"
 
 #include <fmt/core.h>
@@ -48,7 +49,7 @@ void OffItem::Buy() {
 void OffItem::draw(const PricedEntry& entry, int price, bool owned, int count) {
     typeMoney = entry.moneyType;
     finalValue = offerPrice(price, offPercent);
-    text->text = fmt::format("{}% OFF", floorToInt(offPercent * 100));
+    text->text = fmt::format("{}% {}", floorToInt(offPercent * 100), TextLang::get("sale_off"));
     itemName->text = entry.displayName();
     img->sprite = entry.getSprite();
     originalMoneyView->Build(typeMoney, price);

@@ -7,6 +7,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "ui/Behaviours/BlackWhiteGroup.h"
+#include "ui/Localisation/TextLang.h"
 #include "ui/Spells/SpellsScreen.h"
 
 void SpellItem::SetupWidget() {
@@ -35,7 +36,7 @@ void SpellItem::redraw() {
     levelText->node().setActive(isLearned);
     levelText->text = TextLang::get("rank") + " " + std::to_string(spell->level + 1);
     lockedGameobject->setActive(!isLearned && !isInReach);
-    levelLockedText->text = "Lv. " + std::to_string(spell->getNextMinRank());
+    levelLockedText->text = TextLang::get("rank_short") + " " + std::to_string(spell->getNextMinRank());
     equipedCheck->setActive(spell->equiped);
     drawRequirements(*spell);
     // The lock names the rank already.

@@ -5,6 +5,7 @@
 #include "core/Progress/Stars.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
+#include "ui/Localisation/TextLang.h"
 
 bool SpellProgressView::needsRedraw(const Spell& spell) {
     const Progress now{spell.level, Player::instance->spellPoints, Stars::instance->rank, spell.equiped};
@@ -13,7 +14,7 @@ bool SpellProgressView::needsRedraw(const Spell& spell) {
 }
 
 void SpellProgressView::drawRequirements(const Spell& spell) const {
-    requireLeveltext->text = "Lv. " + std::to_string(spell.getNextMinRank());
+    requireLeveltext->text = TextLang::get("rank_short") + " " + std::to_string(spell.getNextMinRank());
     requireLeveltext->color = Stars::instance->rank < spell.getNextMinRank() ? invalidColor : validColor;
     requirePointsText->text = std::to_string(spell.getNextPoints());
     requirePointsText->color = Player::instance->spellPoints < spell.getNextPoints() ? invalidColor : validColor;

@@ -31,7 +31,7 @@ void CastleSelectItem::onEnable() {
     image->sprite = castle.getSprite();
     image->material.borderColor = selectColor;
     floorsText->text = fmt::format("{} {}", castle.floors, TextLang::get(castle.floors == 1 ? "one_floor" : "floors"));
-    limitText->text = fmt::format("{}:{}", TextLang::get("limit"), castle.capacity);
+    limitText->text = fmt::format("{}: {}", TextLang::get("limit"), castle.capacity);
     onFrame();
 }
 
