@@ -59,7 +59,7 @@ std::optional<Options> Options::parse(int argc, const char* const* argv) {
     auto* online = line.add_option("--server", server, "Play online, at http(s)://HOST:PORT")->type_name("URL");
     line.add_option("--server-cert", certificates, "Trust this certificate for the server, not the system's")
         ->type_name("FILE")
-        ->check(CLI::ExistingFile)
+        ->check(CLI::Validator(CLI::ExistingFile).description(""))
         ->needs(online);
     line.add_flag("--offline")->description("Play without a server")->excludes(online);
     line.add_flag("--check-content", options.checkContent, "Report every error in the content, and exit");
