@@ -53,6 +53,13 @@ public:
     /// Waits up to `milliseconds` for an announcement, and tells whether there may have been one.
     virtual bool awaitAnnouncement(int /*milliseconds*/) { return false; }
 
+    /// Whether the store keeps a log of commits that must now and then be copied into it. Copying writes and syncs
+    /// much more than a commit does, so the busiest writer leaves it to `checkpoint` on a connection of its own.
+    virtual bool hasCheckpoints() const { return false; }
+    virtual void leaveCheckpoints() {}
+    /// Copies what it can of the log, without waiting for readers or holding up writers.
+    virtual void checkpoint() {}
+
 private:
     virtual void begin(Lock lock) = 0;
 };

@@ -37,6 +37,9 @@ public:
     }
 
     Dialect dialect() const override { return {"TEXT", "BLOB"}; }
+    bool hasCheckpoints() const override { return true; }
+    void leaveCheckpoints() override { runScript("PRAGMA wal_autocheckpoint = 0"); }
+    void checkpoint() override { runScript("PRAGMA wal_checkpoint(PASSIVE)"); }
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;

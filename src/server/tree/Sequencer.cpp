@@ -11,6 +11,8 @@ namespace {
 
 /// How long a watcher waits before it looks whether it should stop, or tries a lost connection again.
 constexpr int watchMilliseconds = 250;
+/// A commit syncs only the log; copying the log into the store happens this often beside the commits.
+constexpr auto checkpointInterval = std::chrono::seconds(1);
 
 }  // namespace
 
@@ -20,6 +22,10 @@ Sequencer::Sequencer(const OpenDatabase& open, EventLoop& loop, Listeners& liste
     worker = std::jthread([this](std::stop_token stop) { work(stop); });
     if (database->isShared())
         watcher = std::jthread([this, watching = open()](std::stop_token stop) { watchOtherServers(stop, *watching); });
+    if (database->hasCheckpoints()) {
+        database->leaveCheckpoints();
+        checkpointer = std::jthread([copying = open()](std::stop_token stop) { keepCheckpoints(stop, *copying); });
+    }
 }
 
 void Sequencer::submit(Job job) {
@@ -49,6 +55,19 @@ void Sequencer::watchOtherServers(std::stop_token stop, Database& watching) {
             changed.notify_one();
         } catch (const std::runtime_error&) {
             std::this_thread::sleep_for(std::chrono::milliseconds(watchMilliseconds));
+        }
+    }
+}
+
+void Sequencer::keepCheckpoints(std::stop_token stop, Database& copying) {
+    std::mutex idle;
+    std::unique_lock lock(idle);
+    std::condition_variable_any stopped;
+    while (!stopped.wait_for(lock, stop, checkpointInterval, [&] { return stop.stop_requested(); })) {
+        try {
+            copying.checkpoint();
+        } catch (const std::runtime_error& error) {
+            Log::error("The store's log could not be copied: {}", error.what());
         }
     }
 }

@@ -34,6 +34,7 @@ public:
 private:
     void work(std::stop_token stop);
     void watchOtherServers(std::stop_token stop, Database& watching);
+    static void keepCheckpoints(std::stop_token stop, Database& copying);
     void runBatch(const std::vector<Job>& jobs);
     /// Adds the announcements of the journal's entries after `position`, and returns the last one's position.
     std::int64_t catchUp(std::vector<Sequel>& sequels);
@@ -51,4 +52,5 @@ private:
 
     std::jthread worker;
     std::jthread watcher;
+    std::jthread checkpointer;
 };
