@@ -42,6 +42,7 @@ public:
     std::string url() const { return fmt::format("http://127.0.0.1:{}", port); }
 
 private:
+    std::shared_ptr<void> admit(const std::string&) override { return std::make_shared<int>(); }
     std::optional<HttpResponse> screen(const HttpRequest&, std::size_t, const std::string&) override { return {}; }
     void handle(HttpRequest, Respond) override {}
     void adopt(std::shared_ptr<WebSocket> socket, const std::string&) override {

@@ -26,7 +26,7 @@ public:
     using Parameters = std::initializer_list<Parameter>;
 
     /// What a transaction must have to itself, on every server that shares the store.
-    enum class Lock { Schema = 1, Tree, Saves, Reports };
+    enum class Lock { Schema = 1, Tree, Saves, Reports, Files };
 
     /// How the two stores spell what they do not share.
     struct Dialect {
