@@ -59,6 +59,11 @@ public:
     virtual void leaveCheckpoints() {}
     /// Copies what it can of the log, without waiting for readers or holding up writers.
     virtual void checkpoint() {}
+    /// From now on this connection's commits are only on the disk after a `syncLog` that began after them. The syncs
+    /// may run on other threads, side by side and beside the next commits.
+    virtual void leaveSyncs() {}
+    /// Throws when the disk fails.
+    virtual void syncLog() {}
 
 private:
     virtual void begin(Lock lock) = 0;

@@ -13,6 +13,16 @@ namespace {
 constexpr int watchMilliseconds = 250;
 /// A commit syncs only the log; copying the log into the store happens this often beside the commits.
 constexpr auto checkpointInterval = std::chrono::seconds(1);
+/// Syncs that may run at once. A disk takes several as fast as one, and a batch need not wait for the one under way.
+constexpr int syncerCount = 3;
+
+auto inTurn(std::vector<Sequencer::Sequel> sequels) {
+    return [sequels = std::move(sequels)] {
+        for (const Sequencer::Sequel& sequel : sequels)
+            if (sequel)
+                sequel();
+    };
+}
 
 }  // namespace
 
@@ -25,6 +35,11 @@ Sequencer::Sequencer(const OpenDatabase& open, EventLoop& loop, Listeners& liste
     if (database->hasCheckpoints()) {
         database->leaveCheckpoints();
         checkpointer = std::jthread([copying = open()](std::stop_token stop) { keepCheckpoints(stop, *copying); });
+    }
+    if (!database->isShared()) {
+        database->leaveSyncs();
+        for (int i = 0; i < syncerCount; ++i)
+            syncers.emplace_back([this](std::stop_token stop) { keepSyncing(stop); });
     }
 }
 
@@ -72,6 +87,34 @@ void Sequencer::keepCheckpoints(std::stop_token stop, Database& copying) {
     }
 }
 
+void Sequencer::keepSyncing(std::stop_token stop) {
+    std::unique_lock lock(syncMutex);
+    while (syncWanted.wait(lock, stop, [&] { return batchesDone > syncStartedAfter; })) {
+        const std::int64_t covered = syncStartedAfter = batchesDone;
+        lock.unlock();
+        try {
+            database->syncLog();
+        } catch (const std::runtime_error& error) {
+            // Whether the commits are on the disk is unknown, so none of them may be answered.
+            Log::error("The store failed: {}", error.what());
+            std::abort();
+        }
+        lock.lock();
+        syncedUpTo = std::max(syncedUpTo, covered);
+        for (; !unsynced.empty() && unsynced.front().first <= syncedUpTo; unsynced.pop_front())
+            loop.post(inTurn(std::move(unsynced.front().second)));
+    }
+}
+
+void Sequencer::release(std::vector<Sequel> sequels) {
+    if (syncers.empty())
+        return loop.post(inTurn(std::move(sequels)));
+    // Also a batch that only read, or failed: its answers may tell of what the batches before it wrote.
+    const std::lock_guard lock(syncMutex);
+    unsynced.emplace_back(++batchesDone, std::move(sequels));
+    syncWanted.notify_one();
+}
+
 void Sequencer::runBatch(const std::vector<Job>& jobs) {
     std::vector<Sequel> sequels;
     std::int64_t reached = position;
@@ -108,11 +151,7 @@ void Sequencer::runBatch(const std::vector<Job>& jobs) {
         const std::lock_guard lock(mutex);
         isBehind = database->isShared() && !worker.get_stop_token().stop_requested();
     }
-    loop.post([sequels = std::move(sequels)] {
-        for (const Sequel& sequel : sequels)
-            if (sequel)
-                sequel();
-    });
+    release(std::move(sequels));
 }
 
 std::int64_t Sequencer::catchUp(std::vector<Sequel>& sequels) {
