@@ -116,6 +116,18 @@ TEST_F(TreeTest, AKilledServerKeepsEveryAcknowledgedWrite) {
         ASSERT_TRUE(kept.contains("m" + std::to_string(i))) << i;
 }
 
+TEST_F(TreeTest, AConnectionOutlivesAReaderThatThrows) {
+    const auto database = store.open(server);
+    // A statement that is prepared already, which meets the connection as the reader left it.
+    const auto version = [&] {
+        return database->query("SELECT value FROM records WHERE path = $1", {"MaxBattleVersion"}).at(0).at(0);
+    };
+    version();
+    const auto fail = [](Row&) -> bool { throw std::runtime_error("unreadable"); };
+    EXPECT_THROW(database->scan("SELECT path FROM records", {}, fail), std::runtime_error);
+    EXPECT_EQ(version(), "1");
+}
+
 TEST_F(TreeTest, ServersRecoverFromLosingTheirDatabase) {
     if (!store.isShared())
         GTEST_SKIP() << "SQLite has no connection to lose";
