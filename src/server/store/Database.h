@@ -54,7 +54,9 @@ public:
     virtual bool awaitAnnouncement(int /*milliseconds*/) { return false; }
 
     /// Whether the store keeps a log of commits that must now and then be copied into it. Copying writes and syncs
-    /// much more than a commit does, so the busiest writer leaves it to `checkpoint` on a connection of its own.
+    /// much more than a commit does, so the busiest writer leaves most of it to `checkpoint` on a connection of its
+    /// own. Yet the log only starts again from its beginning after the writer itself has copied the rest, between
+    /// two of its commits; otherwise it would grow for as long as the writes come.
     virtual bool hasCheckpoints() const { return false; }
     virtual void leaveCheckpoints() {}
     /// Copies what it can of the log, without waiting for readers or holding up writers.

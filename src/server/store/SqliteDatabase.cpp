@@ -49,7 +49,13 @@ public:
     Dialect dialect() const override { return {"TEXT", "BLOB"}; }
     bool hasCheckpoints() const override { return true; }
     void leaveCheckpoints() override { runScript("PRAGMA wal_autocheckpoint = 0"); }
-    void checkpoint() override { runScript("PRAGMA wal_checkpoint(PASSIVE)"); }
+    void checkpoint() override {
+        // Before the log starts again, what was copied out of it must be on the disk.
+        if (log >= 0)
+            runScript("PRAGMA synchronous = FULL; PRAGMA wal_checkpoint(PASSIVE); PRAGMA synchronous = OFF");
+        else
+            runScript("PRAGMA wal_checkpoint(PASSIVE)");
+    }
 
     void leaveSyncs() override {
         // The log exists since the connection first read. Its name in the folder must last too.

@@ -29,18 +29,19 @@ auto inTurn(std::vector<Sequencer::Sequel> sequels) {
 Sequencer::Sequencer(const OpenDatabase& open, EventLoop& loop, Listeners& listeners)
     : loop(loop), listeners(listeners), database(open()) {
     position = database->query("SELECT max(position) FROM journal").at(0).integer(0);
-    worker = std::jthread([this](std::stop_token stop) { work(stop); });
     if (database->isShared())
         watcher = std::jthread([this, watching = open()](std::stop_token stop) { watchOtherServers(stop, *watching); });
     if (database->hasCheckpoints()) {
         database->leaveCheckpoints();
-        checkpointer = std::jthread([copying = open()](std::stop_token stop) { keepCheckpoints(stop, *copying); });
+        checkpointer =
+            std::jthread([this, copying = open()](std::stop_token stop) { keepCheckpoints(stop, *copying); });
     }
     if (!database->isShared()) {
         database->leaveSyncs();
         for (int i = 0; i < syncerCount; ++i)
             syncers.emplace_back([this](std::stop_token stop) { keepSyncing(stop); });
     }
+    worker = std::jthread([this](std::stop_token stop) { work(stop); });
 }
 
 void Sequencer::submit(Job job) {
@@ -54,8 +55,11 @@ void Sequencer::work(std::stop_token stop) {
     while (changed.wait(lock, stop, [&] { return isBehind || !waiting.empty(); })) {
         const std::vector<Job> batch = std::exchange(waiting, {});
         isBehind = false;
+        const bool checkpoints = std::exchange(isCheckpointDue, false);
         lock.unlock();
         runBatch(batch);
+        if (checkpoints)
+            finishCheckpoint();
         lock.lock();
     }
 }
@@ -81,9 +85,19 @@ void Sequencer::keepCheckpoints(std::stop_token stop, Database& copying) {
     while (!stopped.wait_for(lock, stop, checkpointInterval, [&] { return stop.stop_requested(); })) {
         try {
             copying.checkpoint();
+            const std::lock_guard due(mutex);
+            isCheckpointDue = true;
         } catch (const std::runtime_error& error) {
             Log::error("The store's log could not be copied: {}", error.what());
         }
+    }
+}
+
+void Sequencer::finishCheckpoint() {
+    try {
+        database->checkpoint();
+    } catch (const std::runtime_error& error) {
+        Log::error("The store's log could not be copied: {}", error.what());
     }
 }
 

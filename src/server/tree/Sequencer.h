@@ -36,7 +36,8 @@ public:
 private:
     void work(std::stop_token stop);
     void watchOtherServers(std::stop_token stop, Database& watching);
-    static void keepCheckpoints(std::stop_token stop, Database& copying);
+    void keepCheckpoints(std::stop_token stop, Database& copying);
+    void finishCheckpoint();
     void keepSyncing(std::stop_token stop);
     /// Lets the sequels out, in the order of their batches, once their batch is on the disk.
     void release(std::vector<Sequel> sequels);
@@ -54,6 +55,8 @@ private:
     std::condition_variable_any changed;
     std::vector<Job> waiting;
     bool isBehind = false;
+    /// Set when the other connection has copied the log, so that the rest is little.
+    bool isCheckpointDue = false;
 
     /// The batches that wait for a sync, by their number.
     std::mutex syncMutex;
@@ -63,8 +66,9 @@ private:
     std::int64_t syncStartedAfter = 0;  ///< The number of the last batch that a sync under way covers.
     std::int64_t syncedUpTo = 0;
 
-    std::jthread worker;
     std::jthread watcher;
     std::jthread checkpointer;
     std::vector<std::jthread> syncers;
+    /// Last, so that it stops first: the others serve it.
+    std::jthread worker;
 };
