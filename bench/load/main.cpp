@@ -42,6 +42,7 @@ public:
     std::string url() const { return fmt::format("http://127.0.0.1:{}", port); }
 
 private:
+    std::shared_ptr<void> admit(const std::string&) override { return std::make_shared<int>(); }
     std::optional<HttpResponse> screen(const HttpRequest&, std::size_t, const std::string&) override { return {}; }
     void handle(HttpRequest, Respond) override {}
     void adopt(std::shared_ptr<WebSocket> socket, const std::string&) override {
@@ -154,12 +155,15 @@ void measureConnections(const Load& load) {
 void measureQueries(const Load& load) {
     constexpr int repeats = 300;
     Site site;
+    // The insertion holds the store for longer than a server waits for it.
+    site.server.stop(SIGTERM);
     site.store.open(site.server)
         ->query(R"(WITH RECURSIVE n(i) AS (SELECT CAST(0 AS BIGINT) UNION ALL SELECT i + 1 FROM n WHERE i + 1 < $1)
                    INSERT INTO records SELECT 'Users/u' || i, 'Users',
                    '{"defeats":0,"level":9,"low_name":"p' || i || '","name":"P' || i || '","points":' || (i * 7919 % 1801) ||
                    ',"time":0,"victories":0}', '', 'p' || i, i * 7919 % 1801, NULL FROM n)",
                 {load.players});
+    site.server.start();
     Peer peer(site.server.url);
     for (const auto& [what, query] : {std::pair{"nickname", "orderBy=%22low_name%22&equalTo=%22p{0}%22"},
                                       {"prefix", "orderBy=%22low_name%22&startAt=%22p{0}%22&endAt=%22p{0}%5Cuf8ff%22"},

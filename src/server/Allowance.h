@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <chrono>
 
-/// How much one client may ask for: it earns `rate` a second, and can save up half a minute's worth.
+/// How much one client may ask for: it earns `rate` a second, and can save up `savedSeconds`' worth.
 class Allowance {
 public:
-    explicit Allowance(double rate) : rate(rate), balance(capacity()) {}
+    explicit Allowance(double rate, double savedSeconds = 30)
+        : rate(rate), savedSeconds(savedSeconds), balance(capacity()) {}
 
     /// False, and nothing is spent, when the balance does not cover `cost`.
     bool spend(double cost) {
@@ -35,8 +36,6 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    static constexpr double savedSeconds = 30;
-
     double capacity() const { return rate * savedSeconds; }
 
     void earn() {
@@ -46,6 +45,7 @@ private:
     }
 
     double rate;
+    double savedSeconds;
     double balance;
     Clock::time_point earnedUntil = Clock::now();
 };

@@ -3,6 +3,7 @@
 #include "server/Clock.h"
 #include "server/tree/Session.h"
 #include "server/tree/Tree.h"
+#include "server/web/Handlers.h"
 #include "server/web/Routes.h"
 #include "support/Log.h"
 
@@ -86,6 +87,8 @@ std::optional<HttpResponse> Server::screen(const HttpRequest& head, std::size_t 
     Visitor& visitor = visitorAt(peer);
     if (!visitor.allowance.spend((route ? route->cost : 1) + bodyBytes / bodyBytesPerCost))
         return refusalAnswer({Status::TooOften, "too many requests"});
+    if (route && route->handler == Handlers::signInDevice && !visitor.signIns.spend(1))
+        return refusalAnswer({Status::TooOften, "too many new devices"});
     if (!target)
         return refusalAnswer({Status::Malformed, "the address is malformed"});
     if (head.method == "GET" && head.target == "/remote-values")
@@ -97,16 +100,25 @@ std::optional<HttpResponse> Server::screen(const HttpRequest& head, std::size_t 
     return std::nullopt;
 }
 
+std::shared_ptr<void> Server::admit(const std::string& peer) {
+    Visitor& visitor = visitorAt(peer);
+    if (visitor.waiting >= limits.socketsPerAddress)
+        return nullptr;
+    ++visitor.waiting;
+    // Visitors are only forgotten once nothing waits, so the entry outlives the admission.
+    return {&visitor, [](Visitor* admitted) { --admitted->waiting; }};
+}
+
 void Server::handle(HttpRequest request, Respond respond) {
     RequestTarget target = RequestTarget::parse(request.target).value();
     const Route* route = Route::find(request.method, target);
     if (!route)
         return respond(refusalAnswer({Status::Malformed, "the tree takes a WebSocket"}));
     Workers& workers = route->lane == Route::Lane::Passwords ? passwordWorkers : storeWorkers;
-    const bool isTaken =
-        workers.offer([route, request = std::move(request), target = std::move(target), respond](Database& database) {
-            respond(carryOut(*route, {database, request, target}));
-        });
+    const bool isTaken = workers.offer([route, request = std::move(request), target = std::move(target), respond,
+                                        maxFileStoreBytes = limits.maxFileStoreBytes](Database& database) {
+        respond(carryOut(*route, {database, request, target, maxFileStoreBytes}));
+    });
     if (!isTaken)
         respond(refusalAnswer({Status::Unavailable, "the server is busy"}));
 }
@@ -126,13 +138,17 @@ void Server::adopt(std::shared_ptr<WebSocket> socket, const std::string& peer) {
 }
 
 Server::Visitor& Server::visitorAt(const std::string& peer) {
-    return visitors.try_emplace(peer, Visitor{Allowance(limits.requestRate)}).first->second;
+    constexpr double secondsPerHour = 3600;
+    const auto known = visitors.find(peer);
+    if (known != visitors.end())
+        return known->second;
+    const Allowance signIns(limits.signInsPerHour / secondsPerHour, secondsPerHour);
+    return visitors.emplace(peer, Visitor{Allowance(limits.requestRate), signIns}).first->second;
 }
 
 void Server::keepHouse() {
     for (auto entry = visitors.begin(); entry != visitors.end();) {
-        Visitor& visitor = entry->second;
-        entry = visitor.sockets == 0 && visitor.allowance.isFull() ? visitors.erase(entry) : std::next(entry);
+        entry = entry->second.isForgotten() ? visitors.erase(entry) : std::next(entry);
     }
     const auto prune = [](Database& database, Json&) {
         pruneLogs(database);

@@ -17,6 +17,7 @@ struct Options {
     std::string certificateFile;
     std::string keyFile;
     ServerLimits limits;
+    std::int64_t fileStoreMiB = 10 << 10;
 };
 
 void describe(CLI::App& app, Options& options) {
@@ -32,7 +33,12 @@ void describe(CLI::App& app, Options& options) {
     key->needs(certificate);
     app.add_option("--request-rate", options.limits.requestRate, "Requests a second for one client")
         ->check(CLI::PositiveNumber);
-    app.add_option("--sockets-per-address", options.limits.socketsPerAddress, "Open sockets for one address")
+    app.add_option("--sockets-per-address", options.limits.socketsPerAddress,
+                   "Open sockets for one address, and connections that are yet to make their request")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--sign-ins-per-hour", options.limits.signInsPerHour, "New devices an hour for one address")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--file-store-mib", options.fileStoreMiB, "What all players' files may take together")
         ->check(CLI::PositiveNumber);
 }
 
@@ -67,8 +73,10 @@ void serve(const Options& options) {
     };
     const std::string scheme = options.certificateFile.empty() ? "http://" : "https://";
     ServerAddress address = ServerAddress::parse(scheme + options.listen);
+    ServerLimits limits = options.limits;
+    limits.maxFileStoreBytes = options.fileStoreMiB << 20;
     Server server(open, {address.host, address.port, options.certificateFile, options.keyFile}, readValues(options),
-                  options.limits);
+                  limits);
 
     // Whoever started the server reads this line to learn that it is ready, and where.
     address.port = std::to_string(server.port());

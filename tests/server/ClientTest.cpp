@@ -143,6 +143,27 @@ TEST_F(ClientTest, ATransactionRunsAgainWhenItsTargetChanged) {
     }
 }
 
+TEST_F(ClientTest, ATransactionOnAHeldBackValueReadsItAfresh) {
+    std::string seen;
+    const Subscription following = database().onValue("LastBattle", [&](const Answer<Snapshot>& battle) {
+        seen = battle.value.child("Player2").text().value_or("");
+    });
+    const auto battle = [](const std::string& loser) { return Json{{"Player2", loser}, {"Replay", ""}}; };
+    bob.set("LastBattle", battle("Ann"));
+    playUntil([&] { return seen == "Ann"; });
+    // The server sends the last battle's changes at most once a second, so this one waits.
+    bob.set("LastBattle", battle("Eve"));
+    int runs = 0;
+    const auto lose = [&](Json& last) {
+        ++runs;
+        last["Player2"] = last["Player2"].get<std::string>() + " and Ida";
+        return true;
+    };
+    EXPECT_TRUE(await(database().transact("LastBattle", lose)).ok());
+    EXPECT_LE(runs, 2);
+    EXPECT_EQ(bob.read("LastBattle")["Player2"], "Eve and Ida");
+}
+
 TEST_F(ClientTest, WhatIsWrittenOnQuitIsSent) {
     launch(folder);
     database().set("Players/" + uid + "/Level", 7);

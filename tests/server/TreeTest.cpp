@@ -1,7 +1,12 @@
 #include "server/Clock.h"
 #include "tests/server/ServerTest.h"
 
+#include <arpa/inet.h>
+
 #include <future>
+#include <thread>
+
+using namespace std::chrono_literals;
 
 using TreeTest = ServerTest;
 using testing::ElementsAre;
@@ -111,6 +116,18 @@ TEST_F(TreeTest, AKilledServerKeepsEveryAcknowledgedWrite) {
         ASSERT_TRUE(kept.contains("m" + std::to_string(i))) << i;
 }
 
+TEST_F(TreeTest, AConnectionOutlivesAReaderThatThrows) {
+    const auto database = store.open(server);
+    // A statement that is prepared already, which meets the connection as the reader left it.
+    const auto version = [&] {
+        return database->query("SELECT value FROM records WHERE path = $1", {"MaxBattleVersion"}).at(0).at(0);
+    };
+    version();
+    const auto fail = [](Row&) -> bool { throw std::runtime_error("unreadable"); };
+    EXPECT_THROW(database->scan("SELECT path FROM records", {}, fail), std::runtime_error);
+    EXPECT_EQ(version(), "1");
+}
+
 TEST_F(TreeTest, ServersRecoverFromLosingTheirDatabase) {
     if (!store.isShared())
         GTEST_SKIP() << "SQLite has no connection to lose";
@@ -164,15 +181,37 @@ TEST_F(TreeTest, BadInputGetsAnErrorAndChangesNothing) {
 }
 
 TEST_F(TreeTest, AStalledListenerIsCutOffWhileOthersPlayOn) {
-    bob.listen("LastBattle");
+    startBattle("Battle/b");
+    const std::string inbox = "Battle/b/Players/" + bob.uid + "/Msg";
+    bob.listen(inbox);
     bob.setStalled(true);
     // Well past what the server holds for one client, and what the system buffers.
-    for (int i = 0; i < 250; ++i)
-        ASSERT_EQ(ann.set("LastBattle", {{"Player2", ""}, {"Replay", std::string(120000, 'a' + i % 2)}}), 200);
+    for (int i = 0; i < 100; ++i) {
+        Json edits;
+        for (int j = 0; j < 30; ++j)
+            edits.push_back(
+                {{"path", inbox + "/m" + std::to_string(i * 30 + j)}, {"value", message(std::string(15000, 'm'))}});
+        ASSERT_EQ(ann.ask({{"op", "write"}, {"edits", edits}})["status"], 200);
+    }
     // A turn on Bob's server, so that it has announced them all.
     Peer(otherUrl).read("ServerTime");
     bob.setStalled(false);
     EXPECT_EQ(bob.ask({{"op", "sync"}}), nullptr);
+}
+
+TEST_F(TreeTest, TheLastBattleReachesItsFollowersAtMostOnceASecond) {
+    constexpr int count = 20;
+    bob.listen("LastBattle");
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < count; ++i)
+        ASSERT_EQ(ann.set("LastBattle", {{"Player2", "p" + std::to_string(i)}, {"Replay", std::string(1000, 'r')}}),
+                  200);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::this_thread::sleep_for(1500ms);
+    const std::deque<Json> events = bob.takeEvents();
+    ASSERT_FALSE(events.empty());
+    EXPECT_LE(events.size(), seconds + 2);
+    EXPECT_EQ(events.back()["changes"]["Player2"], "p" + std::to_string(count - 1));
 }
 
 TEST_F(TreeTest, WhatIsOldIsPruned) {
@@ -221,6 +260,25 @@ TEST_F(LimitsTest, ARefusedRequestPaysForWhatItRead) {
         ++refused;
     EXPECT_GT(refused, 10);
     EXPECT_LT(refused, 40);
+}
+
+TEST_F(LimitsTest, SilentConnectionsCountAsTheAddresssOwn) {
+    const ServerAddress address = ServerAddress::parse(server.url);
+    std::vector<int> silent;
+    for (int i = 0; i < 3; ++i) {
+        silent.push_back(socket(AF_INET, SOCK_STREAM, 0));
+        sockaddr_in to{AF_INET, htons(std::stoi(address.port)), {inet_addr(address.host.c_str())}, {}};
+        ASSERT_EQ(connect(silent.back(), reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
+    }
+    EXPECT_EQ(Peer(server.url).http({"GET", "/health"}).status, 0);
+    for (const int connection : silent)
+        close(connection);
+    int status = 0;
+    for (int i = 0; i < 50 && status != 200; ++i) {
+        std::this_thread::sleep_for(20ms);
+        status = Peer(server.url).http({"GET", "/health"}).status;
+    }
+    EXPECT_EQ(status, 200);
 }
 
 TEST_F(LimitsTest, AnAddressHasFewSocketsAndRequests) {

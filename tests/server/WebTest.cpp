@@ -75,6 +75,32 @@ TEST_F(WebTest, FilesKeepEveryByte) {
     }
 }
 
+TEST_F(WebTest, OneAddressAddsFewDevices) {
+    // Ann and Bob were the first of this hour's twenty.
+    int added = 0;
+    while (added < 30 && ann.http({"POST", "/sign-in"}).status == 200)
+        ++added;
+    EXPECT_EQ(added, store.isShared() ? 19 : 18);
+    EXPECT_EQ(ann.set("Players/" + ann.uid, {{"Time", 1}}), 200);
+}
+
+struct FullStoreTest : ServerTest {
+    FullStoreTest() : ServerTest({"--request-rate", "100000", "--file-store-mib", "1"}) {}
+};
+
+TEST_F(FullStoreTest, FilesMayShrinkButNotGrowWhenTheStoreIsFull) {
+    const auto put = [](Peer& owner, const char* name, std::size_t kib) {
+        return owner.http({"PUT", "/files/users/" + owner.uid + '/' + name, std::string(kib << 10, 'f')}).status;
+    };
+    EXPECT_EQ(put(ann, "data.dat", 600), 200);
+    EXPECT_EQ(put(bob, "data.dat", 600), 507);
+    EXPECT_EQ(put(ann, "data.dat", 600), 200);
+    EXPECT_EQ(put(ann, "data.dat", 100), 200);
+    EXPECT_EQ(put(bob, "data.dat", 600), 200);
+    EXPECT_EQ(put(bob, "map.dat", 600), 507);
+    EXPECT_EQ(bob.http({"GET", "/files/users/" + bob.uid + "/map.dat"}).body, "");
+}
+
 TEST_F(WebTest, AccountsGuardTheirPasswords) {
     const Login first = login(ann, "accounts", "Anna");
     EXPECT_EQ(enter(bob, "accounts", "ANNA").status, 409);

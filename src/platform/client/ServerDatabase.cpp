@@ -90,10 +90,11 @@ Pending<> ServerDatabase::transact(const std::string& path, Change change) {
     return transaction.outcome;
 }
 
-/// A path that is followed need not be read: its mirror is up to date once everything asked before has been answered.
-void ServerDatabase::attempt(const Transaction& transaction) {
+/// A path that is followed need not be read: its mirror is up to date once everything asked before has been answered,
+/// except for changes that the server holds back for a moment.
+void ServerDatabase::attempt(const Transaction& transaction, bool readsAfresh) {
     const auto mirror = mirrors.find(transaction.path);
-    const bool isMirrored = mirror != mirrors.end() && !mirror->second.refusal;
+    const bool isMirrored = !readsAfresh && mirror != mirrors.end() && !mirror->second.refusal;
     const auto begin = [this, transaction, isMirrored](Answer<Json> answer) {
         if (!answer.ok())
             return finishWrite(transaction.outcome, transaction.path, std::move(answer));
@@ -115,9 +116,16 @@ void ServerDatabase::commit(const Transaction& transaction, const Json& before) 
     stage().guard(nullptr, [&] { isWanted = transaction.change(after); });
     if (!isWanted)
         return transaction.outcome.settle(Answer<>::failure(Wire::Status::Conflict, "the transaction was given up"));
-    const auto finish = [this, transaction](Answer<Json> answer) {
-        if (answer.status == Wire::Status::Conflict && Connection::Clock::now() < transaction.deadline)
-            return attempt(transaction);
+    const auto revisionOf = [this](const std::string& path) {
+        const auto mirror = mirrors.find(path);
+        return mirror != mirrors.end() ? std::optional(mirror->second.revision) : std::nullopt;
+    };
+    const auto finish = [this, transaction, revisionOf, seen = revisionOf(transaction.path)](Answer<Json> answer) {
+        if (answer.status == Wire::Status::Conflict && Connection::Clock::now() < transaction.deadline) {
+            // The change that it lost to is announced before the refusal, unless the server holds it back.
+            const std::optional<std::int64_t> now = revisionOf(transaction.path);
+            return attempt(transaction, now && now == seen);
+        }
         finishWrite(transaction.outcome, transaction.path, std::move(answer));
     };
     connection.ask({{{"op", "write"}, {"edits", editsBetween(transaction.path, before, after)}},

@@ -34,7 +34,8 @@ private:
     void tellAll(const std::string& path);
     static void tell(const std::weak_ptr<Follower>& follower, const std::string& path, const Mirror& mirror);
 
-    void attempt(const Transaction& transaction);
+    /// `readsAfresh` distrusts the mirror.
+    void attempt(const Transaction& transaction, bool readsAfresh = false);
     void commit(const Transaction& transaction, const Json& before);
 
     Connection& connection;

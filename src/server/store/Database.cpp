@@ -21,6 +21,9 @@ CREATE TABLE IF NOT EXISTS journal (position BIGINT PRIMARY KEY, changes TEXT NO
 CREATE TABLE IF NOT EXISTS devices (token_hash TEXT PRIMARY KEY, uid TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS restored_uids (token_hash TEXT, uid TEXT, PRIMARY KEY (token_hash, uid));
 CREATE TABLE IF NOT EXISTS files (uid TEXT, name TEXT, bytes {blob} NOT NULL, PRIMARY KEY (uid, name));
+-- One row: the size of all files together.
+CREATE TABLE IF NOT EXISTS file_usage (bytes BIGINT NOT NULL);
+INSERT INTO file_usage SELECT COALESCE(SUM(length(bytes)), 0) FROM files WHERE NOT EXISTS (SELECT * FROM file_usage);
 
 -- `account` is the name in lower case.
 CREATE TABLE IF NOT EXISTS accounts (

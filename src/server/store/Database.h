@@ -26,7 +26,7 @@ public:
     using Parameters = std::initializer_list<Parameter>;
 
     /// What a transaction must have to itself, on every server that shares the store.
-    enum class Lock { Schema = 1, Tree, Saves, Reports };
+    enum class Lock { Schema = 1, Tree, Saves, Reports, Files };
 
     /// How the two stores spell what they do not share.
     struct Dialect {
@@ -52,6 +52,20 @@ public:
     virtual void announce() {}
     /// Waits up to `milliseconds` for an announcement, and tells whether there may have been one.
     virtual bool awaitAnnouncement(int /*milliseconds*/) { return false; }
+
+    /// Whether the store keeps a log of commits that must now and then be copied into it. Copying writes and syncs
+    /// much more than a commit does, so the busiest writer leaves most of it to `checkpoint` on a connection of its
+    /// own. Yet the log only starts again from its beginning after the writer itself has copied the rest, between
+    /// two of its commits; otherwise it would grow for as long as the writes come.
+    virtual bool hasCheckpoints() const { return false; }
+    virtual void leaveCheckpoints() {}
+    /// Copies what it can of the log, without waiting for readers or holding up writers.
+    virtual void checkpoint() {}
+    /// From now on this connection's commits are only on the disk after a `syncLog` that began after them. The syncs
+    /// may run on other threads, side by side and beside the next commits.
+    virtual void leaveSyncs() {}
+    /// Throws when the disk fails.
+    virtual void syncLog() {}
 
 private:
     virtual void begin(Lock lock) = 0;

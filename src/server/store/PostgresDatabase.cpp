@@ -83,19 +83,28 @@ private:
         return row;
     }
 
-    /// Row by row, so that rows that are not wanted never pile up in memory.
+    /// Row by row, so that rows that are not wanted never pile up in memory. The rest are always read, even when
+    /// `visit` throws: until they are, the connection takes no other statement.
     void readRows(const std::function<bool(Row&)>& visit) {
         PQsetSingleRowMode(connection.get());
         bool isWanted = true;
         bool hasFailed = false;
+        std::exception_ptr thrown;
         while (const Result result{PQgetResult(connection.get()), PQclear}) {
             const ExecStatusType status = PQresultStatus(result.get());
             hasFailed |= status == PGRES_FATAL_ERROR;
-            if (status == PGRES_SINGLE_TUPLE && isWanted) {
+            if (status != PGRES_SINGLE_TUPLE || !isWanted)
+                continue;
+            try {
                 Row row = readRow(result.get());
                 isWanted = visit(row);
+            } catch (...) {
+                thrown = std::current_exception();
+                isWanted = false;
             }
         }
+        if (thrown)
+            std::rethrow_exception(thrown);
         if (hasFailed)
             fail();
     }

@@ -1,6 +1,8 @@
 #include "server/store/Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -10,7 +12,7 @@ namespace {
 
 class SqliteDatabase : public Database {
 public:
-    explicit SqliteDatabase(const std::string& file) {
+    explicit SqliteDatabase(const std::string& file) : file(file) {
         sqlite3* opened = nullptr;
         const int result = sqlite3_open(file.c_str(), &opened);
         connection.reset(opened);
@@ -18,6 +20,14 @@ public:
         // SQLite's own waiting backs off so far that a busy tree would starve the other writers.
         sqlite3_busy_handler(opened, waitForWriter, nullptr);
         runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    }
+
+    ~SqliteDatabase() override {
+        if (log < 0)
+            return;
+        // The last connection to close copies the log into the database and deletes it, which must be synced.
+        sqlite3_exec(connection.get(), "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+        ::close(log);
     }
 
     void scan(const char* sql, Parameters parameters, const std::function<bool(Row&)>& visit) override {
@@ -37,6 +47,33 @@ public:
     }
 
     Dialect dialect() const override { return {"TEXT", "BLOB"}; }
+    bool hasCheckpoints() const override { return true; }
+    void leaveCheckpoints() override { runScript("PRAGMA wal_autocheckpoint = 0"); }
+    void checkpoint() override {
+        // Before the log starts again, what was copied out of it must be on the disk.
+        if (log >= 0)
+            runScript("PRAGMA synchronous = FULL; PRAGMA wal_checkpoint(PASSIVE); PRAGMA synchronous = OFF");
+        else
+            runScript("PRAGMA wal_checkpoint(PASSIVE)");
+    }
+
+    void leaveSyncs() override {
+        // The log exists since the connection first read. Its name in the folder must last too.
+        const std::string folder = file.substr(0, file.find_last_of('/') + 1) + '.';
+        const int directory = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        const bool isNamed = directory >= 0 && ::fsync(directory) == 0;
+        if (directory >= 0)
+            ::close(directory);
+        log = ::open((file + "-wal").c_str(), O_RDWR | O_CLOEXEC);
+        if (!isNamed || log < 0)
+            throw std::runtime_error("SQLite: the log cannot be synced");
+        runScript("PRAGMA synchronous = OFF");
+    }
+
+    void syncLog() override {
+        if (::fdatasync(log) != 0)
+            throw std::runtime_error("SQLite: the log could not be synced");
+    }
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
@@ -89,6 +126,8 @@ private:
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection{nullptr, sqlite3_close};
     std::unordered_map<const char*, Statement> statements;
+    std::string file;
+    int log = -1;  ///< The log, once this connection leaves its syncs to `syncLog`.
 };
 
 }  // namespace

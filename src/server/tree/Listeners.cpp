@@ -10,6 +10,12 @@ constexpr std::size_t socketsPerTurn = 8;
 constexpr std::chrono::milliseconds turnInterval{1};
 /// A turn serves at least one in this many of those who wait, so that a larger crowd is not left far behind.
 constexpr std::size_t waitingPerServed = 250;
+constexpr std::string_view pacedPath = "LastBattle";
+constexpr std::chrono::seconds pacedInterval{1};
+
+bool isPaced(std::string_view path) {
+    return path.starts_with(pacedPath) && (path.size() == pacedPath.size() || path[pacedPath.size()] == '/');
+}
 
 }  // namespace
 
@@ -20,6 +26,45 @@ void Listeners::remove(const std::string& path, const Socket& socket) {
 }
 
 void Listeners::announce(const Json& changes) {
+    Json now = Json::object();
+    for (const auto& [path, value] : changes.get_ref<const Json::object_t&>()) {
+        if (isPaced(path) && isPacing)
+            hold(path, value);
+        else
+            now[path] = value;
+    }
+    const bool startsPacing =
+        !isPacing && std::ranges::any_of(now.items(), [](const auto& change) { return isPaced(change.key()); });
+    if (startsPacing) {
+        isPacing = true;
+        loop.after(pacedInterval, [this] { releaseHeld(); });
+    }
+    if (!now.empty())
+        announceNow(now);
+}
+
+void Listeners::hold(const std::string& path, const Json& value) {
+    for (auto entry = held.begin(); entry != held.end();) {
+        const std::string& other = entry.key();
+        if (path.starts_with(other + '/')) {
+            JsonTree::put(entry.value(), JsonTree::relative(path, other), value);
+            return;
+        }
+        entry = other == path || other.starts_with(path + '/') ? held.erase(entry) : std::next(entry);
+    }
+    held[path] = value;
+}
+
+void Listeners::releaseHeld() {
+    if (held.empty()) {
+        isPacing = false;
+        return;
+    }
+    announceNow(std::exchange(held, Json::object()));
+    loop.after(pacedInterval, [this] { releaseHeld(); });
+}
+
+void Listeners::announceNow(const Json& changes) {
     std::map<std::string_view, Json> shares;
     for (const auto& [path, value] : changes.get_ref<const Json::object_t&>()) {
         for (std::size_t end = 0; end != std::string::npos;) {

@@ -2,6 +2,8 @@
 
 #include "support/wire/Protocol.h"
 
+#include <nlohmann/json.hpp>
+
 #include <deque>
 #include <map>
 #include <memory>
@@ -21,11 +23,17 @@ public:
     void remove(const std::string& path, const Socket& socket);
 
     /// Sends each path's listeners one event with their share of `changes`, an object from path to new value.
+    /// The last battle is followed by every game and written by any player, so it goes out at most once a second:
+    /// changes that come sooner wait, and only the latest of them is sent.
     void announce(const Json& changes);
     /// Closes every socket that listens.
     void dismissAll();
 
 private:
+    void announceNow(const Json& changes);
+    /// Merges a change of the last battle into those that wait.
+    void hold(const std::string& path, const Json& value);
+    void releaseHeld();
     void flushSoon(const Socket& socket);
     void flushSome();
 
@@ -35,4 +43,7 @@ private:
     /// and the changes that come while a socket waits share one write.
     std::deque<Socket> unflushed;
     std::unordered_set<const WebSocket*> isUnflushed;
+    /// Changes of the last battle that wait, from path to value. No path lies below another.
+    Json held = Json::object();
+    bool isPacing = false;
 };

@@ -11,15 +11,37 @@ namespace {
 
 /// How long a watcher waits before it looks whether it should stop, or tries a lost connection again.
 constexpr int watchMilliseconds = 250;
+/// A commit syncs only the log; copying the log into the store happens this often beside the commits.
+constexpr auto checkpointInterval = std::chrono::seconds(1);
+/// Syncs that may run at once. A disk takes several as fast as one, and a batch need not wait for the one under way.
+constexpr int syncerCount = 3;
+
+auto inTurn(std::vector<Sequencer::Sequel> sequels) {
+    return [sequels = std::move(sequels)] {
+        for (const Sequencer::Sequel& sequel : sequels)
+            if (sequel)
+                sequel();
+    };
+}
 
 }  // namespace
 
 Sequencer::Sequencer(const OpenDatabase& open, EventLoop& loop, Listeners& listeners)
     : loop(loop), listeners(listeners), database(open()) {
     position = database->query("SELECT max(position) FROM journal").at(0).integer(0);
-    worker = std::jthread([this](std::stop_token stop) { work(stop); });
     if (database->isShared())
         watcher = std::jthread([this, watching = open()](std::stop_token stop) { watchOtherServers(stop, *watching); });
+    if (database->hasCheckpoints()) {
+        database->leaveCheckpoints();
+        checkpointer =
+            std::jthread([this, copying = open()](std::stop_token stop) { keepCheckpoints(stop, *copying); });
+    }
+    if (!database->isShared()) {
+        database->leaveSyncs();
+        for (int i = 0; i < syncerCount; ++i)
+            syncers.emplace_back([this](std::stop_token stop) { keepSyncing(stop); });
+    }
+    worker = std::jthread([this](std::stop_token stop) { work(stop); });
 }
 
 void Sequencer::submit(Job job) {
@@ -33,8 +55,11 @@ void Sequencer::work(std::stop_token stop) {
     while (changed.wait(lock, stop, [&] { return isBehind || !waiting.empty(); })) {
         const std::vector<Job> batch = std::exchange(waiting, {});
         isBehind = false;
+        const bool checkpoints = std::exchange(isCheckpointDue, false);
         lock.unlock();
         runBatch(batch);
+        if (checkpoints)
+            finishCheckpoint();
         lock.lock();
     }
 }
@@ -51,6 +76,57 @@ void Sequencer::watchOtherServers(std::stop_token stop, Database& watching) {
             std::this_thread::sleep_for(std::chrono::milliseconds(watchMilliseconds));
         }
     }
+}
+
+void Sequencer::keepCheckpoints(std::stop_token stop, Database& copying) {
+    std::mutex idle;
+    std::unique_lock lock(idle);
+    std::condition_variable_any stopped;
+    while (!stopped.wait_for(lock, stop, checkpointInterval, [&] { return stop.stop_requested(); })) {
+        try {
+            copying.checkpoint();
+            const std::lock_guard due(mutex);
+            isCheckpointDue = true;
+        } catch (const std::runtime_error& error) {
+            Log::error("The store's log could not be copied: {}", error.what());
+        }
+    }
+}
+
+void Sequencer::finishCheckpoint() {
+    try {
+        database->checkpoint();
+    } catch (const std::runtime_error& error) {
+        Log::error("The store's log could not be copied: {}", error.what());
+    }
+}
+
+void Sequencer::keepSyncing(std::stop_token stop) {
+    std::unique_lock lock(syncMutex);
+    while (syncWanted.wait(lock, stop, [&] { return batchesDone > syncStartedAfter; })) {
+        const std::int64_t covered = syncStartedAfter = batchesDone;
+        lock.unlock();
+        try {
+            database->syncLog();
+        } catch (const std::runtime_error& error) {
+            // Whether the commits are on the disk is unknown, so none of them may be answered.
+            Log::error("The store failed: {}", error.what());
+            std::abort();
+        }
+        lock.lock();
+        syncedUpTo = std::max(syncedUpTo, covered);
+        for (; !unsynced.empty() && unsynced.front().first <= syncedUpTo; unsynced.pop_front())
+            loop.post(inTurn(std::move(unsynced.front().second)));
+    }
+}
+
+void Sequencer::release(std::vector<Sequel> sequels) {
+    if (syncers.empty())
+        return loop.post(inTurn(std::move(sequels)));
+    // Also a batch that only read, or failed: its answers may tell of what the batches before it wrote.
+    const std::lock_guard lock(syncMutex);
+    unsynced.emplace_back(++batchesDone, std::move(sequels));
+    syncWanted.notify_one();
 }
 
 void Sequencer::runBatch(const std::vector<Job>& jobs) {
@@ -89,11 +165,7 @@ void Sequencer::runBatch(const std::vector<Job>& jobs) {
         const std::lock_guard lock(mutex);
         isBehind = database->isShared() && !worker.get_stop_token().stop_requested();
     }
-    loop.post([sequels = std::move(sequels)] {
-        for (const Sequel& sequel : sequels)
-            if (sequel)
-                sequel();
-    });
+    release(std::move(sequels));
 }
 
 std::int64_t Sequencer::catchUp(std::vector<Sequel>& sequels) {

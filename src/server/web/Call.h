@@ -10,6 +10,8 @@ struct Call {
     Database& database;
     const HttpRequest& request;
     const RequestTarget& target;
+    /// What all players' files may take together.
+    std::int64_t maxFileStoreBytes = 0;
 
     /// The bearer token; empty when there is none.
     std::string_view token() const;

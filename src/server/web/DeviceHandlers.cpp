@@ -41,8 +41,19 @@ HttpResponse Handlers::upload(const Call& call) {
     const FileName file(call);
     if (!caller.owns(file.uid))
         throw caller.refusal("write this file");
-    call.database.query("INSERT INTO files VALUES ($1, $2, $3) ON CONFLICT (uid, name) DO UPDATE SET bytes = $3",
-                        {file.uid, file.name, Blob{call.request.body}});
+    const std::string& bytes = call.request.body;
+    call.database.transact(Database::Lock::Files, [&] {
+        const auto replaced = call.database.query(
+            "SELECT CAST(length(bytes) AS BIGINT) FROM files WHERE uid = $1 AND name = $2", {file.uid, file.name});
+        const std::int64_t growth = std::ssize(bytes) - (replaced.empty() ? 0 : replaced[0].integer(0));
+        const std::int64_t stored = call.database.query("SELECT bytes FROM file_usage").at(0).integer(0);
+        // A file may always shrink, or keep its size, when the store is full.
+        if (growth > 0 && stored + growth > call.maxFileStoreBytes)
+            throw Refusal(Status::Full, "the server has no room for more files");
+        call.database.query("INSERT INTO files VALUES ($1, $2, $3) ON CONFLICT (uid, name) DO UPDATE SET bytes = $3",
+                            {file.uid, file.name, Blob{bytes}});
+        call.database.query("UPDATE file_usage SET bytes = bytes + $1", {growth});
+    });
     return jsonAnswer(nullptr);
 }
 

@@ -48,6 +48,9 @@ class HttpHandler {
 public:
     virtual ~HttpHandler() = default;
 
+    /// Sees every connection as it opens. Null closes it; otherwise the connection holds what it gets until its
+    /// request is handled or its socket adopted, or until it ends without either.
+    virtual std::shared_ptr<void> admit(const std::string& peer) = 0;
     /// Sees every request before its body is read, and may answer it there and then with a refusal.
     virtual std::optional<HttpResponse> screen(const HttpRequest& head, std::size_t bodyBytes,
                                                const std::string& peer) = 0;

@@ -20,9 +20,10 @@ constexpr std::size_t drainBytes = 16 << 10;
 /// One connection: a request and its answer, or the way to a WebSocket.
 class Visit : public std::enable_shared_from_this<Visit> {
 public:
-    Visit(Stream stream, std::string peer, HttpHandler& handler, const WebSocket::Limits& socketLimits)
-        : stream(std::move(stream)), deadline(this->stream.get_executor()), peer(std::move(peer)), handler(handler),
-          socketLimits(socketLimits) {
+    Visit(Stream stream, std::string peer, std::shared_ptr<void> admission, HttpHandler& handler,
+          const WebSocket::Limits& socketLimits)
+        : stream(std::move(stream)), deadline(this->stream.get_executor()), peer(std::move(peer)),
+          admission(std::move(admission)), handler(handler), socketLimits(socketLimits) {
         // The handler judges the declared length, and a body without one is refused.
         parser.body_limit(std::numeric_limits<std::uint64_t>::max());
     }
@@ -66,9 +67,11 @@ private:
 
     void upgrade() {
         acceptWebSocket(std::move(stream), parser.get(), socketLimits,
-                        [&handler = handler, peer = peer](std::shared_ptr<WebSocket> socket, const std::string&) {
+                        [&handler = handler, peer = peer, admission = std::move(admission)](
+                            std::shared_ptr<WebSocket> socket, const std::string&) mutable {
                             if (socket)
                                 handler.adopt(std::move(socket), peer);
+                            admission.reset();
                         });
     }
 
@@ -79,6 +82,8 @@ private:
             if (error)
                 return;
             request.body = std::move(parser.get().body());
+            // Here, on the loop: the answer may come, and the visit end, on another thread.
+            admission.reset();
             handler.handle(std::move(request), [self, executor = stream.get_executor()](HttpResponse answer) {
                 asio::post(executor,
                            [self, answer = std::move(answer)]() mutable { self->respond(std::move(answer)); });
@@ -111,6 +116,7 @@ private:
     Stream stream;
     asio::steady_timer deadline;
     std::string peer;
+    std::shared_ptr<void> admission;
     HttpHandler& handler;
     WebSocket::Limits socketLimits;
     beast::flat_buffer buffer;
@@ -139,9 +145,13 @@ public:
             // Out of file descriptors, most likely: trying again at once would spin.
             if (error)
                 return loop.after(acceptRetryDelay, [self] { self->accept(); });
-            socket.set_option(Tcp::no_delay(true), error);
-            Stream stream(std::move(socket), security ? &*security : nullptr);
-            std::make_shared<Visit>(std::move(stream), visitor.address().to_string(), handler, socketLimits)->start();
+            std::string peer = visitor.address().to_string();
+            if (std::shared_ptr<void> admission = handler.admit(peer)) {
+                socket.set_option(Tcp::no_delay(true), error);
+                Stream stream(std::move(socket), security ? &*security : nullptr);
+                std::make_shared<Visit>(std::move(stream), std::move(peer), std::move(admission), handler, socketLimits)
+                    ->start();
+            }
             accept();
         });
     }

@@ -46,6 +46,7 @@ enum class Status {
     TooLarge = 413,
     TooOften = 429,
     Unavailable = 503,
+    Full = 507,
 };
 
 /// A request that is not carried out. The text is meant for the client.
