@@ -113,20 +113,28 @@ void TreeChannel::sendIdentity() {
     submit({{{"op", "auth"}, {"token", *token}}, Kind::Once, Clock::time_point::max(), reply});
 }
 
+TreeChannel::Message TreeChannel::decode(std::string_view line) {
+    Json message = Wire::parse(line);
+    if (message.contains("event"))
+        return {.event = Wire::textField(message, "event"), .changes = std::move(message["changes"])};
+    const std::int64_t id = Wire::integerField(message, "id");
+    const auto status = static_cast<Wire::Status>(Wire::integerField(message, "status"));
+    const std::string error = status == Wire::Status::Ok ? "" : Wire::textField(message, "error");
+    return {.id = id, .answer = {std::move(message["value"]), status, error}};
+}
+
 void TreeChannel::receive(std::string_view line) {
     try {
-        Json message = Wire::parse(line);
-        if (message.contains("event"))
-            return events.changed(Wire::textField(message, "event"), std::move(message["changes"]));
-        const auto entry = entries.find(Wire::integerField(message, "id"));
+        Message message = decode(line);
+        if (message.event)
+            return events.changed(*std::move(message.event), std::move(message.changes));
+        const auto entry = entries.find(message.id);
         if (entry == entries.end())
             return;
-        const auto status = static_cast<Wire::Status>(Wire::integerField(message, "status"));
-        const std::string error = status == Wire::Status::Ok ? "" : Wire::textField(message, "error");
         const Reply reply = entry->second.reply;
         if (entry->second.kind != Kind::Listen)
             entries.erase(entry);
-        reply({std::move(message["value"]), status, error});
+        reply(std::move(message.answer));
     } catch (const Wire::Refusal& fault) {
         Log::error("The server sent nonsense: {}", fault.what());
         socket->close();
