@@ -115,8 +115,18 @@ void TreeChannel::sendIdentity() {
 
 TreeChannel::Message TreeChannel::decode(std::string_view line) {
     Json message = Wire::parse(line);
-    if (message.contains("event"))
-        return {.event = Wire::textField(message, "event"), .changes = std::move(message["changes"])};
+    if (message.contains("event")) {
+        // A path is walked key by key, so one made of a hundred thousand keys would overflow the stack.
+        const auto isPath = [](std::string_view path) { return path.empty() || JsonTree::isValidPath(path); };
+        const std::string& path = Wire::textField(message, "event");
+        Json& changes = message["changes"];
+        bool isWellFormed = isPath(path) && changes.is_object();
+        for (const auto& change : changes.items())
+            isWellFormed = isWellFormed && isPath(change.key());
+        if (!isWellFormed)
+            throw Wire::Refusal(Wire::Status::Malformed, "the changes of an event are malformed");
+        return {.event = path, .changes = std::move(changes)};
+    }
     const std::int64_t id = Wire::integerField(message, "id");
     const auto status = static_cast<Wire::Status>(Wire::integerField(message, "status"));
     const std::string error = status == Wire::Status::Ok ? "" : Wire::textField(message, "error");
