@@ -8,9 +8,10 @@
 
 namespace {
 
-/// Reads every value below, as the game's readers of snapshots do.
+/// Reads every value below, as the game's readers of snapshots do. A change's path and its value each nest no deeper
+/// than a message may.
 void readAll(const Snapshot& snapshot, int depth = 0) {
-    FUZZ_REQUIRE(depth <= Wire::maxDepth + 1);
+    FUZZ_REQUIRE(depth <= 2 * Wire::maxDepth);
     snapshot.text();
     snapshot.integer();
     snapshot.flag();
@@ -19,9 +20,11 @@ void readAll(const Snapshot& snapshot, int depth = 0) {
 }
 
 void patch(Json& mirror, const Json& changes) {
-    for (const auto& [below, value] : changes.items())
+    for (const auto& [below, value] : changes.items()) {
+        FUZZ_REQUIRE(below.empty() || JsonTree::isValidPath(below));
         if (JsonTree::at(mirror, below) != value)
             JsonTree::put(mirror, below, value);
+    }
 }
 
 }  // namespace
