@@ -1,3 +1,4 @@
+#include "platform/client/Decode.h"
 #include "platform/client/ServerBackend.h"
 #include "platform/cloud/AnalyticsService.h"
 #include "platform/cloud/RemoteValues.h"
@@ -250,4 +251,12 @@ TEST_F(ClientTest, RemoteValuesCountOnceActivated) {
     EXPECT_TRUE(values.allValues().empty());
     values.activate([](const auto&) {});
     EXPECT_EQ(values.allValues().at("sale").text, "half");
+}
+
+TEST(ClientAnswers, ANumberThatIsNotWholeMakesTheAnswerUnreadable) {
+    EXPECT_THROW(Decode::leaderboard(R"([{"rank": 1e300, "name": "Zoe_1", "score": 9, "own": false}])"), Wire::Refusal);
+    EXPECT_THROW(Decode::savedGame(R"({"revision": 2, "playedSeconds": 1.5, "description": ""})"), Wire::Refusal);
+    const SavedGame save = Decode::savedGame(R"({"revision": 2, "playedSeconds": 60, "description": "Castle two"})");
+    EXPECT_EQ(save.playedSeconds, 60);
+    EXPECT_EQ(save.description, "Castle two");
 }

@@ -214,10 +214,12 @@ void Node::remove(Component& component) {
 }
 
 void Node::send(std::string_view message) {
-    for (std::size_t i = 0; activeInTree && i < components_.size(); ++i)
-        if (const ComponentType* type = Content::current().types.find(typeid(*components_[i])))
+    for (std::size_t i = 0; activeInTree && i < components_.size(); ++i) {
+        Component* component = components_[i].get();
+        if (const ComponentType* type = Content::current().types.find(typeid(*component)))
             if (const Operation* operation = type->operation(message); operation && operation->call)
-                operation->call(components_[i].get());
+                operation->call(component);
+    }
 }
 
 void Node::sendUpward(std::string_view message) {

@@ -1,5 +1,6 @@
 #include "platform/client/ServerCloud.h"
 
+#include "platform/client/Decode.h"
 #include "support/Version.h"
 
 namespace {
@@ -22,13 +23,6 @@ Json toJson(const Parameters& parameters) {
     return object;
 }
 
-RemoteValues::Values decodeValues(const std::string& body) {
-    RemoteValues::Values values;
-    for (const auto& [key, text] : Wire::parse(body).get<std::map<std::string, std::string>>())
-        values[key].text = text;
-    return values;
-}
-
 }  // namespace
 
 void ServerCloud::checkDependencies(std::function<void(DependencyStatus)> answer) {
@@ -36,7 +30,7 @@ void ServerCloud::checkDependencies(std::function<void(DependencyStatus)> answer
 }
 
 void ServerCloud::fetch(TimeSpan, Done done) {
-    connection.callFor<Values>({"GET", "/remote-values"}, Connection::Bearer::Nobody, decodeValues)
+    connection.callFor<Values>({"GET", "/remote-values"}, Connection::Bearer::Nobody, Decode::remoteValues)
         .then([this, done = std::move(done)](const Answer<Values>& answer) {
             if (answer.status == Wire::Status::NoAnswer)
                 return done(CloudError{answer.error, std::nullopt});

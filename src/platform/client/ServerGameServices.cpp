@@ -1,5 +1,6 @@
 #include "platform/client/ServerGameServices.h"
 
+#include "platform/client/Decode.h"
 #include "platform/online/SignIn.h"
 #include "platform/screens/HonoursScreen.h"
 #include "platform/screens/SignInSheet.h"
@@ -9,18 +10,6 @@
 namespace {
 
 using Bearer = Connection::Bearer;
-
-std::vector<LeaderboardEntry> decodeLeaderboard(const std::string& body) {
-    std::vector<LeaderboardEntry> entries;
-    for (const Json& entry : Wire::parse(body))
-        entries.push_back({entry.at("rank"), entry.at("name"), entry.at("score"), entry.at("own")});
-    return entries;
-}
-
-SavedGame decodeSavedGame(const std::string& body) {
-    const Json game = Wire::parse(body);
-    return {game.at("revision"), game.at("playedSeconds"), game.at("description")};
-}
 
 }  // namespace
 
@@ -74,7 +63,7 @@ Pending<> ServerGameServices::reportScore(std::string_view leaderboard, std::int
 
 Pending<std::vector<LeaderboardEntry>> ServerGameServices::loadLeaderboard(std::string_view leaderboard) {
     return connection.callFor<std::vector<LeaderboardEntry>>(
-        {"GET", "/games/leaderboards/" + percentEncoded(leaderboard)}, Bearer::Account, decodeLeaderboard);
+        {"GET", "/games/leaderboards/" + percentEncoded(leaderboard)}, Bearer::Account, Decode::leaderboard);
 }
 
 Pending<> ServerGameServices::unlockAchievement(std::string_view achievement) {
@@ -82,13 +71,12 @@ Pending<> ServerGameServices::unlockAchievement(std::string_view achievement) {
 }
 
 Pending<std::vector<std::string>> ServerGameServices::loadAchievements() {
-    using Ids = std::vector<std::string>;
-    return connection.callFor<Ids>({"GET", "/games/achievements"}, Bearer::Account,
-                                   [](const std::string& body) { return Wire::parse(body).get<Ids>(); });
+    return connection.callFor<std::vector<std::string>>({"GET", "/games/achievements"}, Bearer::Account,
+                                                        Decode::achievements);
 }
 
 Pending<SavedGame> ServerGameServices::openSavedGame() {
-    return connection.callFor<SavedGame>({"GET", "/games/save"}, Bearer::Account, decodeSavedGame);
+    return connection.callFor<SavedGame>({"GET", "/games/save"}, Bearer::Account, Decode::savedGame);
 }
 
 Pending<> ServerGameServices::commitSavedGame(const SavedGame& update, std::string bytes) {

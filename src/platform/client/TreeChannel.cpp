@@ -113,20 +113,38 @@ void TreeChannel::sendIdentity() {
     submit({{{"op", "auth"}, {"token", *token}}, Kind::Once, Clock::time_point::max(), reply});
 }
 
+TreeChannel::Message TreeChannel::decode(std::string_view line) {
+    Json message = Wire::parse(line);
+    if (message.contains("event")) {
+        // A path is walked key by key, so one made of a hundred thousand keys would overflow the stack.
+        const auto isPath = [](std::string_view path) { return path.empty() || JsonTree::isValidPath(path); };
+        const std::string& path = Wire::textField(message, "event");
+        Json& changes = message["changes"];
+        bool isWellFormed = isPath(path) && changes.is_object();
+        for (const auto& change : changes.items())
+            isWellFormed = isWellFormed && isPath(change.key());
+        if (!isWellFormed)
+            throw Wire::Refusal(Wire::Status::Malformed, "the changes of an event are malformed");
+        return {.event = path, .changes = std::move(changes)};
+    }
+    const std::int64_t id = Wire::integerField(message, "id");
+    const auto status = static_cast<Wire::Status>(Wire::integerField(message, "status"));
+    const std::string error = status == Wire::Status::Ok ? "" : Wire::textField(message, "error");
+    return {.id = id, .answer = {std::move(message["value"]), status, error}};
+}
+
 void TreeChannel::receive(std::string_view line) {
     try {
-        Json message = Wire::parse(line);
-        if (message.contains("event"))
-            return events.changed(Wire::textField(message, "event"), std::move(message["changes"]));
-        const auto entry = entries.find(Wire::integerField(message, "id"));
+        Message message = decode(line);
+        if (message.event)
+            return events.changed(*std::move(message.event), std::move(message.changes));
+        const auto entry = entries.find(message.id);
         if (entry == entries.end())
             return;
-        const auto status = static_cast<Wire::Status>(Wire::integerField(message, "status"));
-        const std::string error = status == Wire::Status::Ok ? "" : Wire::textField(message, "error");
         const Reply reply = entry->second.reply;
         if (entry->second.kind != Kind::Listen)
             entries.erase(entry);
-        reply({std::move(message["value"]), status, error});
+        reply(std::move(message.answer));
     } catch (const Wire::Refusal& fault) {
         Log::error("The server sent nonsense: {}", fault.what());
         socket->close();

@@ -31,7 +31,18 @@ public:
         std::function<void(std::string path, Json changes)> changed;
     };
 
+    /// One line from the server: the changes below a path that is followed, or the answer to a request.
+    struct Message {
+        std::optional<std::string> event{};  ///< The path, for changes.
+        Json changes{};
+        std::int64_t id = 0;
+        Answer<Json> answer{};
+    };
+
     TreeChannel(EventLoop& loop, const HttpClient& http, Events events);
+
+    /// Throws Wire::Refusal when the line is malformed.
+    static Message decode(std::string_view line);
 
     /// The first call opens the socket.
     void identify(std::string token);

@@ -34,16 +34,6 @@ std::vector<Edit> decodeEdits(const Json& message) {
 
 }  // namespace
 
-struct Session::Request {
-    std::int64_t id = 0;
-    std::string operation;
-    std::string path;
-    std::string token;
-    std::vector<Edit> edits;
-    /// A malformed request still waits its turn, to keep the answers in order.
-    std::optional<Refusal> fault;
-};
-
 Session::Session(std::shared_ptr<WebSocket> socket, Sequencer& sequencer, Listeners& listeners, Allowance allowance)
     : socket(std::move(socket)), sequencer(sequencer), listeners(listeners), allowance(allowance) {}
 

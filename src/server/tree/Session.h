@@ -3,10 +3,10 @@
 #include "server/Allowance.h"
 #include "server/Caller.h"
 #include "server/tree/Sequencer.h"
+#include "server/tree/Tree.h"
 
 #include <set>
 
-class Tree;
 class WebSocket;
 
 /// One client's socket to the tree. Its requests are carried out and answered in the order in which they came.
@@ -19,11 +19,21 @@ public:
     /// are done, with what it spent and has not earned back.
     void start(std::function<void(double shortfall)> onEnded);
 
-private:
-    struct Request;
+    /// One message from the client.
+    struct Request {
+        std::int64_t id = 0;
+        std::string operation;
+        std::string path;
+        std::string token;
+        std::vector<Edit> edits;
+        /// A malformed request still waits its turn, to keep the answers in order.
+        std::optional<Wire::Refusal> fault;
+    };
 
+    /// Never throws: what is wrong with the message is its fault.
     static Request decode(std::string_view line);
 
+private:
     void receive(std::string_view line);
     /// On the sequencer's thread. Returns the JSON text of the answer's value.
     std::string perform(const Request& request, Database& database, Tree& tree, Json& changes);
