@@ -188,6 +188,18 @@ TEST_F(BattleTest, EffectsKeepToTheirOwnRowAndDealTheirWholeDamage) {
     EXPECT_EQ(stage().time.scale, 1);
 }
 
+TEST_F(BattleTest, AnInvertOnTheMonsterTurnsTheBurnsAfterIt) {
+    duel();
+    const EffectSnapshot burn{.e = EffectType::Fire, .poisonDamage = 10, .effectTime = 2};
+    cast(true, burn);
+    cast(false, {.e = EffectType::Invert, .effectTime = 9});
+    cast(true, {.e = EffectType::Invert, .effectTime = 9});
+    cast(true, burn);
+    wait(2.1f);
+    // The first burn came before the Invert and keeps its sign; the second is turned, and cancels it.
+    EXPECT_NEAR(meter(), 0, 0.2f);
+}
+
 TEST_F(BattleTest, ACombosEndIsNeverPassed) {
     MonsterValues& conehog = *MonsterAttrs::get("Conehog");
     MonsterSkill jab;

@@ -107,6 +107,12 @@ TEST(BattleRules, ResolveAMove) {
         {"a cure is a share", blow(false, 0, cure), {.meter = 50, .monsterHp = 100}, 20, Kind::Normal, Cure},
         {"up to the middle", blow(false, 0, cure), {.meter = 7.4f, .monsterHp = 100}, 7, Kind::Normal, Cure},
         {"and nothing below it", blow(false, 0, cure), {.meter = -5, .monsterHp = 100}, 0, Kind::Normal, Cure},
+        {"nor through immunity",
+         blow(true, 0, cure),
+         {.effectResistance = 0, .meter = 50, .monsterHp = 100},
+         0,
+         Kind::Immune,
+         None},
     };
     for (const auto& each : cases) {
         const BattleAction action = resolveAction(each.move, each.now);

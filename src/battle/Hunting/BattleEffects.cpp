@@ -29,8 +29,9 @@ void MonsterCatchManager::poisonDamageUpdate() {
     for (std::size_t index = 0; index < effectsList.size(); ++index) {
         EffectTypeAttrsCount& ef = *effectsList[index];
         const bool isOnMonster = ef.side() == Side::Monster;
-        if (ef.effect == EffectType::Invert)
-            invert = isOnMonster;
+        // From here on in this pass; an Invert of the player's own does not undo it.
+        if (ef.effect == EffectType::Invert && isOnMonster)
+            invert = true;
         if (ef.effectAttrs.effectTime <= 0) {
             RemoveEffectInList(index);
             break;

@@ -112,7 +112,8 @@ BattleAction resolveAction(const Move& move, const Circumstances& now) {
         action.type = move.byPlayer ? playerHitKind(action, move, now) : monsterHitKind(move, now);
     }
 
-    if (move.effect.e == EffectType::Cure && now.meter > 0) {
+    // An immune target has already turned the cure away.
+    if (action.effect.e == EffectType::Cure && now.meter > 0) {
         action.damage = cureAmount(move.effect.power, now);
         action.strokeAnim = StrokeAnimType::None;
     } else {
