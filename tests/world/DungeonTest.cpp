@@ -1,3 +1,4 @@
+#include "battle/Hunting/MonsterCatchManager.h"
 #include "core/Currencies/Money.h"
 #include "core/Items/ItemsAttrs.h"
 #include "core/Monsters/MonsterAttrs.h"
@@ -91,6 +92,17 @@ TEST_F(DungeonTest, ABossThatWinsKeepsItsOfferingAndItsDoor) {
     wait(1);
     open("Rootwarren3").getBoss()->OnClick();
     EXPECT_EQ(stage().time.scale, 0) << "the second battle is free";
+}
+
+TEST_F(DungeonTest, ABeatenBossIsCaughtOnce) {
+    Map& map = open("Rootwarren3");
+    const int before = *MonsterValues::collected;
+    map.getBoss()->Reward();
+    MonsterCatchManager::instance->updateValue(1e6f, false);
+    for (int second = 0; second < 30 && stage().time.scale == 0; ++second)
+        wait(1);
+    EXPECT_FALSE(map.getBoss()->node().isActive()) << "beaten";
+    EXPECT_EQ(*MonsterValues::collected, before + 1);
 }
 
 TEST_F(DungeonTest, ACabinFillsByTheWallClockUntilItIsMoved) {

@@ -38,8 +38,8 @@ void DungeonBossButton::endBattle(bool won) {
         door->open();
     if (map->bossTrophy != -1)
         TrophyManager::unlock(map->bossTrophy);
+    // The hunt's own reward has counted the catch already: once is all a boss is caught.
     Analytics::LogEvent("Battle_Boss_Win", boss.name, 1);
-    boss.add(1, 0);
     // Hiding the boss has stored its defeat, and a door that stayed shut behind it could never be opened.
     saveAll();
 }
