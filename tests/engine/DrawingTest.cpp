@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/widgets/Interface.h"
 #include "tests/engine/StageTest.h"
 
 #include <filesystem>
@@ -84,6 +85,22 @@ TEST_F(DrawingTest, ASpriteThatScrollsInWasDecodedAhead) {
     origin = Vec2(0);
     expectPixels({{{30, 30}, white}, {{100, 100}, blue}});
     EXPECT_FALSE(corner->holdsPixels());
+}
+
+TEST_F(DrawingTest, AHiddenMenuKeptReadyWasDecodedAhead) {
+    loadWorld("- {name: Ui, Canvas: {}, children: [{name: Menu, active: false, size: 128, children: "
+              "[{name: Picture, anchor: fill, Image: {sprite: corner}}]}]}");
+    Interface interface;
+    overlay = [&](DrawList& list) {
+        interface.layOut();
+        interface.draw(list);
+    };
+    Node& menu = at("Ui/Menu");
+    interface.keepReady(menu);
+    expectPixels({{{600, 320}, blue}});
+    menu.show();
+    expectPixels({{{600, 320}, white}, {{680, 400}, blue}});
+    EXPECT_FALSE(SpriteRef::find("corner")->holdsPixels());
 }
 
 TEST_F(DrawingTest, TheWorldIsCulledAndSortedByLayerOrderAndTree) {

@@ -37,7 +37,12 @@ const Atlas::Entry& Atlas::find(const Picture& picture, int level) {
 
 void Atlas::prepare(const Picture& picture, int level) {
     const std::uint64_t key = keyOf(picture, level);
-    const auto* sprite = entries.contains(key) ? nullptr : dynamic_cast<const Sprite*>(&picture);
+    if (const auto known = entries.find(key); known != entries.end()) {
+        // What is about to be shown is not idle.
+        known->second.lastFrame = frame;
+        return;
+    }
+    const auto* sprite = dynamic_cast<const Sprite*>(&picture);
     if (!sprite)
         return;
     if (!decoding.contains(key))

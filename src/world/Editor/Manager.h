@@ -60,7 +60,7 @@ public:
     void onScroll(const PointerEvent& event) override;
 
 private:
-    void onEnable() override { m = this; }
+    void onEnable() override;
     void onDisable() override;
     void onFrame() override;
 
