@@ -1,3 +1,4 @@
+#include "engine/assets/SpriteLibrary.h"
 #include "engine/backend/Png.h"
 #include "engine/backend/Window.h"
 #include "engine/render/Camera.h"
@@ -11,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 using testing::ElementsAre;
 
@@ -101,6 +103,26 @@ TEST_F(DrawingTest, AHiddenMenuKeptReadyWasDecodedAhead) {
     menu.show();
     expectPixels({{{600, 320}, white}, {{680, 400}, blue}});
     EXPECT_FALSE(SpriteRef::find("corner")->holdsPixels());
+}
+
+TEST_F(DrawingTest, AnExpectedSpriteIsDecodedAsideAndKeptWhileExpected) {
+    loadWorld("");
+    const SpriteRef corner = SpriteRef::find("corner");
+    SpriteLibrary& library = Content::current().sprites();
+    for (int tries = 0; tries < 2000 && !corner->holdsPixels(); ++tries) {
+        library.expect(*corner);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(corner->holdsPixels());
+    EXPECT_EQ(corner->pixelAt({0.25f, 0.25f}), white);
+    for (int release = 0; release < 3; ++release) {
+        renderer.releaseUnused();
+        library.expect(*corner);
+    }
+    EXPECT_TRUE(corner->holdsPixels());
+    renderer.releaseUnused();
+    renderer.releaseUnused();
+    EXPECT_FALSE(corner->holdsPixels());
 }
 
 TEST_F(DrawingTest, TheWorldIsCulledAndSortedByLayerOrderAndTree) {
