@@ -89,6 +89,19 @@ TEST_F(DrawingTest, ASpriteThatScrollsInWasDecodedAhead) {
     EXPECT_FALSE(corner->holdsPixels());
 }
 
+TEST_F(DrawingTest, AShrinkingSpriteShowsItsFinerLevelUntilTheNewOneIsDecoded) {
+    loadWorld("");
+    const SpriteRef corner = SpriteRef::find("corner");
+    float side = 256;
+    overlay = [&](DrawList& list) { list.add(corner.get(), {}, {Vec2(0), Vec2(side)}); };
+    expectPixels({{{100, 100}, white}, {{200, 200}, blue}});
+    renderer.releaseUnused();
+    renderer.releaseUnused();
+    side = 32;
+    expectPixels({{{10, 10}, white}, {{24, 24}, blue}});
+    EXPECT_FALSE(corner->holdsPixels());
+}
+
 TEST_F(DrawingTest, AHiddenMenuKeptReadyWasDecodedAhead) {
     loadWorld("- {name: Ui, Canvas: {}, children: [{name: Menu, active: false, size: 128, children: "
               "[{name: Picture, anchor: fill, Image: {sprite: corner}}]}]}");

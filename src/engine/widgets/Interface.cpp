@@ -130,3 +130,17 @@ std::vector<Interface::Visible> Interface::visibleWidgets() {
     }
     return visible;
 }
+
+void KeepReady::onEnable() {
+    if (Interface::exists())
+        for (Node* node : nodes)
+            if (node)
+                Interface::current().keepReady(*node);
+}
+
+void KeepReady::onDisable() {
+    if (Interface::exists())
+        for (Node* node : nodes)
+            if (node)
+                Interface::current().letGo(*node);
+}

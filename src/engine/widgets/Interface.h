@@ -51,3 +51,15 @@ private:
     WidgetTree tree;
     PointerRouter pointers;
 };
+
+/// While it is live, the interface keeps the pictures of these hidden nodes ready: templates that are copied in a
+/// hurry, or a menu that pops up at a touch.
+class KeepReady : public Component {
+public:
+    std::vector<Ref<Node>> nodes;
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+};
+BOOST_DESCRIBE_STRUCT(KeepReady, (Component), (nodes))

@@ -5,7 +5,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Collider.h"
-#include "engine/widgets/Interface.h"
 #include "online/Account/MultiplayerSocial.h"
 #include "support/Strings.h"
 #include "world/Camera/MainCamera.h"
@@ -39,20 +38,7 @@ void playIfSet(AudioSource* sound) {
 
 }  // namespace
 
-void Manager::onEnable() {
-    m = this;
-    // The shared overlays pop up at the first touch, which must not wait for their art.
-    if (Interface::exists())
-        for (TileObjectUI* overlay : UIObjects)
-            if (overlay && !overlay->all)
-                Interface::current().keepReady(overlay->node());
-}
-
 void Manager::onDisable() {
-    if (Interface::exists())
-        for (TileObjectUI* overlay : UIObjects)
-            if (overlay)
-                Interface::current().letGo(overlay->node());
     drop();
     isDrag = false;
     setSelect(nullptr);

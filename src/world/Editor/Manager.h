@@ -60,7 +60,7 @@ public:
     void onScroll(const PointerEvent& event) override;
 
 private:
-    void onEnable() override;
+    void onEnable() override { m = this; }
     void onDisable() override;
     void onFrame() override;
 
