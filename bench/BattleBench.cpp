@@ -1,6 +1,8 @@
 #include "app/Application.h"
 #include "battle/Gauges/BattleValue.h"
 #include "battle/Hunting/MonsterCatchManager.h"
+#include "bench/Figures.h"
+#include "bench/Timing.h"
 #include "core/Possessions/Weapons.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -70,8 +72,13 @@ double overdrawOf(const Pass& pass) {
 /// The goal is 0.5 ms.
 void bossBattleUpdateAndBatch(benchmark::State& state) {
     BossBattle battle;
+    std::vector<double> updating;
     for (auto _ : state)
-        battle.update();
+        updating.push_back(millisecondsOf([&] { battle.update(); }));
+    record(state, {.measure = "Boss battle alone, update and batching",
+                   .unit = "ms",
+                   .median = medianOf(updating),
+                   .goal = Goal{0.5}});
     const Pass& pass = battle.update();
     state.counters["quads"] = pass.vertices.size() / 4;
     state.counters["drawCalls"] = pass.batches.size();
@@ -85,10 +92,15 @@ BENCHMARK(bossBattleUpdateAndBatch)->Iterations(3000)->Unit(benchmark::kMillisec
 void bossBattleWholeFrame(benchmark::State& state) {
     BossBattle battle;
     Painter& painter = Window::current().painter();
+    std::vector<double> frames;
     for (auto _ : state) {
-        painter.paint(battle.update());
-        painter.readScreen(1, 1);
+        frames.push_back(millisecondsOf([&] {
+            painter.paint(battle.update());
+            painter.readScreen(1, 1);
+        }));
     }
+    record(state,
+           {.measure = "Boss battle alone, whole frame", .unit = "ms", .median = medianOf(frames), .goal = Goal{16.7}});
 }
 BENCHMARK(bossBattleWholeFrame)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,3 +1,4 @@
+#include "bench/Figures.h"
 #include "bench/RunningGame.h"
 #include "bench/Timing.h"
 #include "core/Items/ItemsAttrs.h"
@@ -48,7 +49,7 @@ void dragAcrossFullFloor(benchmark::State& state) {
     if (!Manager::get()->getSelect())
         return state.SkipWithError("the finger missed");
     // This frame also loads the art of the selection menu, which is shown for the first time.
-    state.counters["pickUpMs"] = threadMillisecondsOf([&] { game.update(); });
+    const double pickUp = threadMillisecondsOf([&] { game.update(); });
     std::vector<double> updating;
     for (auto _ : state) {
         const float columns = 6 * (1 - std::cos(updating.size() * 4 * radiansPerDegree));
@@ -59,10 +60,14 @@ void dragAcrossFullFloor(benchmark::State& state) {
         }));
     }
     state.counters["objects"] = layer.getObjects().size();
-    state.counters["updateMs"] = medianOf(updating);
-    state.counters["worstMs"] = std::ranges::max(updating);
     static WorstFrame worst;
-    state.counters["worstEveryTimeMs"] = worst.including(updating);
+    record(
+        state,
+        {.measure = "Castle editor, the frame that picks a piece up", .unit = "ms", .median = pickUp, .goal = Goal{2}});
+    record(state, {.measure = "Castle editor, dragging across 250 pieces, the worst frame",
+                   .unit = "ms",
+                   .median = worst.including(updating),
+                   .goal = Goal{2}});
 }
 BENCHMARK(dragAcrossFullFloor)->Unit(benchmark::kMillisecond)->Iterations(360)->Repetitions(5);
 

@@ -1,3 +1,4 @@
+#include "bench/Figures.h"
 #include "bench/Studio.h"
 #include "bench/Timing.h"
 #include "engine/render/Camera.h"
@@ -50,11 +51,19 @@ private:
 /// The goal is 0.5 ms.
 void updateAndBatch(benchmark::State& state, bool treeChanges) {
     Crowd crowd;
+    std::vector<double> updating;
     for (auto _ : state) {
-        if (treeChanges)
-            crowd.toggleOneNode();
-        crowd.update();
+        updating.push_back(millisecondsOf([&] {
+            if (treeChanges)
+                crowd.toggleOneNode();
+            crowd.update();
+        }));
     }
+    record(state, {.measure = treeChanges ? "2,000 moving sprites with a node shown or hidden, update and batching"
+                                          : "2,000 moving sprites, update and batching",
+                   .unit = "ms",
+                   .median = medianOf(updating),
+                   .goal = Goal{0.5}});
     const Pass& pass = crowd.update();
     state.counters["quads"] = pass.vertices.size() / 4;
     state.counters["drawCalls"] = pass.batches.size();
@@ -71,9 +80,10 @@ void wholeFrameBesideBareDraw(benchmark::State& state) {
         whole.push_back(millisecondsOf([&] { crowd.paint(crowd.update()); }));
         bare.push_back(millisecondsOf([&] { crowd.paint(readyMade); }));
     }
-    state.counters["wholeMs"] = medianOf(whole);
-    state.counters["bareMs"] = medianOf(bare);
-    state.counters["ratio"] = medianOf(whole) / medianOf(bare);
+    record(state, {.measure = "2,000 moving sprites, whole frame beside a bare draw",
+                   .unit = "x",
+                   .median = medianOf(whole) / medianOf(bare),
+                   .goal = Goal{1.25}});
 }
 BENCHMARK(wholeFrameBesideBareDraw)->Iterations(120)->Unit(benchmark::kMillisecond);
 

@@ -1,4 +1,5 @@
 #include "app/types/Types.h"
+#include "bench/Figures.h"
 #include "bench/Studio.h"
 #include "bench/Timing.h"
 #include "engine/render/Camera.h"
@@ -40,7 +41,7 @@ void openLayout(benchmark::State& state) {
             island.paint(island.update());
         }));
     }
-    state.counters["openMs"] = medianOf(times);
+    record(state, {.measure = "A bare layout opened", .unit = "ms", .median = medianOf(times), .goal = Goal{200}});
 }
 BENCHMARK(openLayout)->Iterations(7)->Unit(benchmark::kMillisecond);
 
@@ -48,14 +49,19 @@ BENCHMARK(openLayout)->Iterations(7)->Unit(benchmark::kMillisecond);
 void panOverLayout(benchmark::State& state) {
     Island island;
     island.open();
-    std::vector<double> updates, paints;
+    std::vector<double> updates, wholes;
     for (auto _ : state) {
         const Pass* pass = nullptr;
         updates.push_back(millisecondsOf([&] { pass = &island.update(); }));
-        paints.push_back(millisecondsOf([&] { island.paint(*pass); }));
+        wholes.push_back(updates.back() + millisecondsOf([&] { island.paint(*pass); }));
     }
-    state.counters["updateMs"] = medianOf(updates);
-    state.counters["paintMs"] = medianOf(paints);
+    record(state, {.measure = "A bare layout circled, update and batching",
+                   .unit = "ms",
+                   .median = medianOf(updates),
+                   .goal = Goal{1}});
+    record(
+        state,
+        {.measure = "A bare layout circled, whole frame", .unit = "ms", .median = medianOf(wholes), .goal = Goal{16}});
 }
 BENCHMARK(panOverLayout)->Iterations(240)->Unit(benchmark::kMillisecond);
 

@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "bench/Figures.h"
 #include "core/Persistence/SecurePrefs.h"
 #include "tests/support/TemporaryFolder.h"
 #include "ui/Loading/LoadingManager.h"
@@ -26,7 +27,9 @@ void loadGameScene(benchmark::State& state) {
         while (!LoadingManager::instance || LoadingManager::instance->view->isActive())
             application.frame();
         game.renderer.snapshot();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        record(state, {.measure = "The scene Game loaded", .unit = "s", .median = took.count(), .goal = Goal{1}});
     }
 }
 BENCHMARK(loadGameScene)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(7);

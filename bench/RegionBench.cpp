@@ -1,3 +1,4 @@
+#include "bench/Figures.h"
 #include "bench/RunningGame.h"
 #include "bench/Timing.h"
 #include "ui/Navigation/MenuManager.h"
@@ -5,6 +6,7 @@
 #include "world/Maps/Maps.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 namespace {
 
@@ -32,6 +34,8 @@ void openRegion(benchmark::State& state, const char* name) {
             traveller.paint(traveller.update());
         });
         state.SetIterationTime(milliseconds / 1000);
+        record(state,
+               {.measure = fmt::format("{} opened", name), .unit = "ms", .median = milliseconds, .goal = Goal{200}});
     }
 }
 
@@ -50,8 +54,14 @@ void panOverRegion(benchmark::State& state, const char* name) {
         whole.push_back(updating.back() + millisecondsOf([&] { traveller.paint(*pass); }));
         state.counters["quads"] = pass->vertices.size() / 4;
     }
-    state.counters["updateMs"] = medianOf(updating);
-    state.counters["wholeMs"] = medianOf(whole);
+    record(state, {.measure = fmt::format("{} circled, update and batching", name),
+                   .unit = "ms",
+                   .median = medianOf(updating),
+                   .goal = Goal{1}});
+    record(state, {.measure = fmt::format("{} circled, whole frame", name),
+                   .unit = "ms",
+                   .median = medianOf(whole),
+                   .goal = Goal{16}});
 }
 
 // Pinewood has the most trees, and AshIsland the most lamps.

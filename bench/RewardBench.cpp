@@ -1,4 +1,6 @@
 #include "app/types/Types.h"
+#include "bench/Figures.h"
+#include "bench/Timing.h"
 #include "core/Currencies/Money.h"
 #include "core/Items/ItemsAttrs.h"
 #include "core/Monsters/MonsterAttrs.h"
@@ -11,6 +13,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 namespace {
 
@@ -41,12 +44,19 @@ void saveLateGame(benchmark::State& state, bool (Preferences::*flush)()) {
     SaveLoad::saveAll();
     preferences.flush();
 
+    std::vector<double> saves;
     for (auto _ : state) {
-        Money::m->setMoney(Money::get() + 1);
-        SaveLoad::saveAll();
-        if (!(preferences.*flush)())
-            state.SkipWithError("the save failed");
+        saves.push_back(millisecondsOf([&] {
+            Money::m->setMoney(Money::get() + 1);
+            SaveLoad::saveAll();
+            if (!(preferences.*flush)())
+                state.SkipWithError("the save failed");
+        }));
     }
+    record(state, {.measure = fmt::format("The save of a late game after a reward, {}",
+                                          flush == &Preferences::flush ? "synced" : "light"),
+                   .unit = "ms",
+                   .median = medianOf(saves)});
     state.counters["values"] = preferences.entries().size();
 }
 BENCHMARK_CAPTURE(saveLateGame, light, &Preferences::flushLightly)->Unit(benchmark::kMillisecond)->UseRealTime();

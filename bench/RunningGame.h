@@ -23,8 +23,14 @@ public:
 
     const Pass& update() {
         application.frame();
-        application.game().renderer.build();
-        return application.game().renderer.batch();
+        return build();
+    }
+
+    /// A frame that stands for that much play, calendar and all, so that hours pass in minutes.
+    const Pass& leap(float seconds) {
+        Calendar::current().advance(std::chrono::duration<double>(seconds));
+        application.game().frame(seconds);
+        return build();
     }
 
     /// Reading a pixel back waits until all is painted.
@@ -34,6 +40,11 @@ public:
     }
 
 private:
+    const Pass& build() {
+        application.game().renderer.build();
+        return application.game().renderer.batch();
+    }
+
     Options options() const {
         Options options;
         options.dataDir = folder.path;

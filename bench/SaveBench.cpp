@@ -1,3 +1,5 @@
+#include "bench/Figures.h"
+#include "bench/Timing.h"
 #include "core/Persistence/SaveLoad.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Stage.h"
@@ -6,6 +8,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 namespace {
 
@@ -35,11 +38,18 @@ void saveAllAndFlush(benchmark::State& state, bool (Preferences::*flush)()) {
     SaveLoad::saveAll();
     preferences.flush();
 
+    std::vector<double> saves;
     for (auto _ : state) {
-        SaveLoad::saveAll();
-        if (!(preferences.*flush)())
-            state.SkipWithError("the save failed");
+        saves.push_back(millisecondsOf([&] {
+            SaveLoad::saveAll();
+            if (!(preferences.*flush)())
+                state.SkipWithError("the save failed");
+        }));
     }
+    record(state,
+           {.measure = fmt::format("A save of 2,040 values, {}", flush == &Preferences::flush ? "synced" : "light"),
+            .unit = "ms",
+            .median = medianOf(saves)});
 }
 BENCHMARK_CAPTURE(saveAllAndFlush, light, &Preferences::flushLightly)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(saveAllAndFlush, synced, &Preferences::flush)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,3 +1,4 @@
+#include "bench/Figures.h"
 #include "bench/RunningGame.h"
 #include "bench/Timing.h"
 #include "ui/Navigation/MenuManager.h"
@@ -32,10 +33,11 @@ void scrollLongestShopTab(benchmark::State& state) {
     if (travelled == 0)
         state.SkipWithError("the list did not move");
     state.counters["travelled"] = travelled;
-    state.counters["medianMs"] = medianOf(updating);
-    state.counters["worstMs"] = std::ranges::max(updating);
     static WorstFrame worst;
-    state.counters["worstEveryTimeMs"] = worst.including(updating);
+    record(state, {.measure = "Shop, scrolling the furniture, the worst frame",
+                   .unit = "ms",
+                   .median = worst.including(updating),
+                   .goal = Goal{2}});
 }
 BENCHMARK(scrollLongestShopTab)->Unit(benchmark::kMillisecond)->Iterations(240)->Repetitions(5);
 

@@ -4,6 +4,7 @@
 #include "engine/widgets/InputField.h"
 #include "support/Log.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -39,6 +40,14 @@ void prepareFolder(const std::string& folder) {
         throw std::runtime_error("cannot write to the data folder " + folder + "; choose another with --data-dir");
 }
 
+/// Pictures are large, short-lived, and often decoded on other threads. Left alone, the allocator raises its threshold
+/// for mapping a block apart whenever such a block is freed, and from then on keeps pictures in heaps that seldom
+/// shrink. A fixed threshold gives every large block back to the system as soon as it is freed.
+void returnLargeBlocks() {
+    constexpr int largeBlock = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+}
+
 }  // namespace
 
 Application::Application(Options given)
@@ -50,6 +59,7 @@ Application::Application(Options given)
                                                                .headless = options.headless}) {
     for (const auto& [key, value] : options.settings)
         settings.set(key, value);
+    returnLargeBlocks();
     addAllTypes(content.types);
     prepareFolder(options.dataDir);
     // The save first: its lock keeps a second game from turning over the first one's log.

@@ -1,3 +1,4 @@
+#include "engine/assets/SpriteLibrary.h"
 #include "engine/backend/Png.h"
 #include "engine/backend/Window.h"
 #include "engine/render/Camera.h"
@@ -6,10 +7,12 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/widgets/Interface.h"
 #include "tests/engine/StageTest.h"
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 using testing::ElementsAre;
 
@@ -83,6 +86,55 @@ TEST_F(DrawingTest, ASpriteThatScrollsInWasDecodedAhead) {
     expectPixels({{{30, 30}, blue}});
     origin = Vec2(0);
     expectPixels({{{30, 30}, white}, {{100, 100}, blue}});
+    EXPECT_FALSE(corner->holdsPixels());
+}
+
+TEST_F(DrawingTest, AShrinkingSpriteShowsItsFinerLevelUntilTheNewOneIsDecoded) {
+    loadWorld("");
+    const SpriteRef corner = SpriteRef::find("corner");
+    float side = 256;
+    overlay = [&](DrawList& list) { list.add(corner.get(), {}, {Vec2(0), Vec2(side)}); };
+    expectPixels({{{100, 100}, white}, {{200, 200}, blue}});
+    renderer.releaseUnused();
+    renderer.releaseUnused();
+    side = 32;
+    expectPixels({{{10, 10}, white}, {{24, 24}, blue}});
+    EXPECT_FALSE(corner->holdsPixels());
+}
+
+TEST_F(DrawingTest, AHiddenMenuKeptReadyWasDecodedAhead) {
+    loadWorld("- {name: Ui, Canvas: {}, children: [{name: Menu, active: false, size: 128, children: "
+              "[{name: Picture, anchor: fill, Image: {sprite: corner}}]}]}");
+    Interface interface;
+    overlay = [&](DrawList& list) {
+        interface.layOut();
+        interface.draw(list);
+    };
+    Node& menu = at("Ui/Menu");
+    interface.keepReady(menu);
+    expectPixels({{{600, 320}, blue}});
+    menu.show();
+    expectPixels({{{600, 320}, white}, {{680, 400}, blue}});
+    EXPECT_FALSE(SpriteRef::find("corner")->holdsPixels());
+}
+
+TEST_F(DrawingTest, AnExpectedSpriteIsDecodedAsideAndKeptWhileExpected) {
+    loadWorld("");
+    const SpriteRef corner = SpriteRef::find("corner");
+    SpriteLibrary& library = Content::current().sprites();
+    for (int tries = 0; tries < 2000 && !corner->holdsPixels(); ++tries) {
+        library.expect(*corner);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(corner->holdsPixels());
+    EXPECT_EQ(corner->pixelAt({0.25f, 0.25f}), white);
+    for (int release = 0; release < 3; ++release) {
+        renderer.releaseUnused();
+        library.expect(*corner);
+    }
+    EXPECT_TRUE(corner->holdsPixels());
+    renderer.releaseUnused();
+    renderer.releaseUnused();
     EXPECT_FALSE(corner->holdsPixels());
 }
 

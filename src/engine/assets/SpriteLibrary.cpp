@@ -42,6 +42,22 @@ std::future<std::optional<Bitmap>> SpriteLibrary::renderInBackground(const Sprit
     });
 }
 
+void SpriteLibrary::expect(const Sprite& sprite) {
+    sprite.wasRead = true;
+    if (sprite.bitmap)
+        return;
+    const auto job = decoding.find(&sprite);
+    if (job == decoding.end()) {
+        decoding.emplace(&sprite, std::async(std::launch::async, [file = sprite.file] { return loadPng(file); }));
+    } else if (job->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        if (auto bitmap = job->second.get())
+            sprite.bitmap = std::move(*bitmap);
+        else
+            sprite.pixels();
+        decoding.erase(job);
+    }
+}
+
 void SpriteLibrary::releaseUnread() {
     for (auto& [name, sprite] : sprites)
         if (!std::exchange(sprite.wasRead, false))

@@ -15,9 +15,14 @@ public:
     SpriteRef find(std::string_view name) const;
     /// What `Sprite::render` gives, made on another thread; nothing when the file cannot be read.
     static std::future<std::optional<Bitmap>> renderInBackground(const Sprite& sprite, int level);
+    /// For a sprite that may be drawn at any moment: its pixels are decoded on another thread, and a later call hands
+    /// them to it. They are kept for as long as the calls go on, so that its first frame on the screen only shrinks
+    /// them.
+    void expect(const Sprite& sprite);
     /// Frees the decoded pixels that nothing has read since the last call. What is in the atlas stays there.
     void releaseUnread();
 
 private:
     std::map<std::string, Sprite, std::less<>> sprites;
+    std::map<const Sprite*, std::future<std::optional<Bitmap>>> decoding;
 };

@@ -29,21 +29,48 @@ Atlas::~Atlas() {
 
 const Atlas::Entry& Atlas::find(const Picture& picture, int level) {
     auto known = entries.find(keyOf(picture, level));
-    if (known == entries.end())
-        known = entries.emplace(keyOf(picture, level), load(picture, level)).first;
+    if (known == entries.end()) {
+        Entry* finer = finerThan(picture, level);
+        if (!finer) {
+            known = entries.emplace(keyOf(picture, level), load(picture, level)).first;
+        } else {
+            // A sprite that shrinks into a new level, as one that pops up does, shows a finer one until that is
+            // decoded.
+            prepare(picture, level);
+            known = entries.find(keyOf(picture, level));
+            if (known == entries.end()) {
+                finer->lastFrame = frame;
+                return *finer;
+            }
+        }
+    }
     known->second.lastFrame = frame;
     return known->second;
 }
 
 void Atlas::prepare(const Picture& picture, int level) {
     const std::uint64_t key = keyOf(picture, level);
-    const auto* sprite = entries.contains(key) ? nullptr : dynamic_cast<const Sprite*>(&picture);
+    if (const auto known = entries.find(key); known != entries.end()) {
+        // What is about to be shown is not idle.
+        known->second.lastFrame = frame;
+        return;
+    }
+    const auto* sprite = dynamic_cast<const Sprite*>(&picture);
     if (!sprite)
         return;
     if (!decoding.contains(key))
         decoding.emplace(key, SpriteLibrary::renderInBackground(*sprite, level));
     else if (isReady(decoding.at(key)) && std::exchange(lastPreparedFrame, frame) != frame)
-        find(picture, level);
+        entries.emplace(key, load(picture, level)).first->second.lastFrame = frame;
+}
+
+Atlas::Entry* Atlas::finerThan(const Picture& picture, int level) {
+    if (!dynamic_cast<const Sprite*>(&picture))
+        return nullptr;
+    for (int finer = level - 1; finer >= 0; --finer)
+        if (const auto known = entries.find(keyOf(picture, finer)); known != entries.end())
+            return &known->second;
+    return nullptr;
 }
 
 TextureId Atlas::targetFor(const Picture& picture, int width, int height) {

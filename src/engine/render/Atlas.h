@@ -43,6 +43,8 @@ public:
 
 private:
     Entry load(const Picture& picture, int level);
+    /// The nearest finer level of a sprite that is loaded, if there is one.
+    Entry* finerThan(const Picture& picture, int level);
     Bitmap pixelsOf(const Picture& picture, int level);
     /// Gives the entry its texture and its box, and returns the texture's size.
     Vec2 makeRoom(Entry& entry, int width, int height);

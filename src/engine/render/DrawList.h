@@ -33,6 +33,11 @@ public:
     const std::vector<Quad>& quads() const { return quads_; }
     /// The pictures that were dropped for lying just outside their clip, such as the next row of a list.
     const std::vector<Quad>& upcoming() const { return upcoming_; }
+    /// Counts all that `hidden` would show among the upcoming pictures, so that it is ready when it is shown.
+    void expect(const DrawList& hidden) {
+        for (const auto* quads : {&hidden.quads_, &hidden.upcoming_})
+            std::ranges::copy_if(*quads, std::back_inserter(upcoming_), &Quad::picture);
+    }
 
     /// Applies to what is added from now on. A mask narrows it, and puts it back afterwards.
     Rect clip{Vec2(-1e6f), Vec2(1e6f)};

@@ -46,14 +46,14 @@ const Pass& Renderer::batch() {
     batcher->atlas.nextFrame();
     paintRenderTextures();
     batcher->batch(list, pass);
+    if (++framesSinceRelease >= framesBetweenReleases)
+        release(framesUntilIdle);
     return pass;
 }
 
 void Renderer::paint() {
     build();
     window.painter().paint(batch());
-    if (++framesSinceRelease >= framesBetweenReleases)
-        release(framesUntilIdle);
 }
 
 void Renderer::paintRenderTextures() {

@@ -76,6 +76,31 @@ void Interface::draw(DrawList& list) {
         widget->draw(list, context);
     }
     list.clip = whole;
+    drawHidden(list);
+}
+
+void Interface::keepReady(Node& node) {
+    if (std::ranges::find(kept, &node, &Ref<Node>::get) == kept.end())
+        kept.emplace_back(&node);
+}
+
+void Interface::letGo(const Node& node) {
+    std::erase_if(kept, [&](const Ref<Node>& held) { return !held || held.get() == &node; });
+}
+
+void Interface::drawHidden(DrawList& list) {
+    std::erase(kept, nullptr);
+    for (const Ref<Node>& node : kept) {
+        if (node->isActiveInTree())
+            continue;
+        hidden.reset(Rect{Vec2(-1e6f), Vec2(1e6f)});
+        node->walk(Search::Active, [&](const Node& below) {
+            for (const auto& component : below.components())
+                if (const auto* widget = dynamic_cast<const Widget*>(component.get()))
+                    widget->draw(hidden, {});
+        });
+        list.expect(hidden);
+    }
 }
 
 Node* Interface::hitTest(Vec2 point) {
@@ -104,4 +129,18 @@ std::vector<Interface::Visible> Interface::visibleWidgets() {
             visible.push_back({widget, rect});
     }
     return visible;
+}
+
+void KeepReady::onEnable() {
+    if (Interface::exists())
+        for (Node* node : nodes)
+            if (node)
+                Interface::current().keepReady(*node);
+}
+
+void KeepReady::onDisable() {
+    if (Interface::exists())
+        for (Node* node : nodes)
+            if (node)
+                Interface::current().letGo(*node);
 }

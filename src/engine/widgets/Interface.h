@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/DrawList.h"
 #include "engine/widgets/PointerRouter.h"
 #include "engine/widgets/WidgetTree.h"
 #include "support/Current.h"
@@ -27,6 +28,10 @@ public:
     void dispatchInput();
     void layOut();
     void draw(DrawList& list);
+    /// Has the pictures of a hidden node decoded ahead, so that showing it costs no frame. It holds until `letGo`, or
+    /// until the node is destroyed.
+    void keepReady(Node& node);
+    void letGo(const Node& node);
 
     /// The front node that takes a pointer at that point of the screen, or null if it goes through to nothing.
     Node* hitTest(Vec2 point);
@@ -38,7 +43,23 @@ public:
 private:
     void dispatch(const InputEvent& event);
     void press(const InputEvent& event);
+    void drawHidden(DrawList& list);
+
+    std::vector<Ref<Node>> kept;
+    DrawList hidden;
 
     WidgetTree tree;
     PointerRouter pointers;
 };
+
+/// While it is live, the interface keeps the pictures of these hidden nodes ready: templates that are copied in a
+/// hurry, or a menu that pops up at a touch.
+class KeepReady : public Component {
+public:
+    std::vector<Ref<Node>> nodes;
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+};
+BOOST_DESCRIBE_STRUCT(KeepReady, (Component), (nodes))

@@ -5,6 +5,8 @@
 #include "core/Items/BaitValues.h"
 #include "core/Monsters/MonsterAttrs.h"
 #include "core/Progress/TimeSystem.h"
+#include "engine/assets/SpriteLibrary.h"
+#include "engine/content/Content.h"
 #include "engine/scene/Stage.h"
 #include "world/Maps/BaitManager.h"
 #include "world/TileSystem/SimpleMapLayer.h"
@@ -80,5 +82,12 @@ void MonsterMap::onStart() {
             habitat.day.push_back(monster.name);
         if (monster.night)
             habitat.night.push_back(monster.name);
+        if (const SpriteRef sprite = monster.getSprite())
+            cast.push_back(sprite);
     });
+}
+
+void MonsterMap::onFrame() {
+    for (const SpriteRef& sprite : cast)
+        Content::current().sprites().expect(*sprite);
 }

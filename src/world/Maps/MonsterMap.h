@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Monsters/MonsterKinds.h"
+#include "engine/assets/Sprite.h"
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -35,8 +36,11 @@ private:
     int runOrder() const override { return -20; }
     void onEnable() override { f = this; }
     void onStart() override;
+    /// Keeps the pictures of all who may spring up decoded, so that none holds up the frame in which it appears.
+    void onFrame() override;
 
     Habitat water;
     Habitat ground;
+    std::vector<SpriteRef> cast;
 };
 BOOST_DESCRIBE_STRUCT(MonsterMap, (Component), (section, dungeonLevel, waterMap))

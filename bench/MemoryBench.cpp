@@ -1,0 +1,66 @@
+#include "app/script/Monkey.h"
+#include "bench/Figures.h"
+#include "bench/RunningGame.h"
+#include "bench/Timing.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+constexpr float secondsAFrame = 0.25f;
+constexpr int framesAMinute = 60 / secondsAFrame;
+constexpr int framesAnHour = 60 * framesAMinute;
+constexpr int hours = 10;
+/// Every two seconds of play, which keeps the textures of whatever is on the screen on the card.
+constexpr int framesBetweenPaints = 8;
+
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// Ten hours of a player who taps about once a second, everywhere but on the button that would quit, in frames of a
+/// quarter of a second. The goals are 300 MB at the most, and no growth from the first hour to the last.
+void tenHoursOfPlay(benchmark::State& state) {
+    for (auto _ : state) {
+        RunningGame game;
+        int frames = 0;
+        std::vector<std::vector<double>> hourly(hours);
+        const auto frame = [&] {
+            const Pass& pass = game.leap(secondsAFrame);
+            if (++frames % framesBetweenPaints == 0)
+                game.paint(pass);
+            if (frames % framesAMinute == 0 && frames / framesAnHour < hours)
+                hourly[frames / framesAnHour].push_back(residentMegabytes());
+            if (frames % framesAnHour == 0)
+                std::cerr << "hour " << frames / framesAnHour << ": " << residentMegabytes() << " MB\n";
+        };
+        Hand hand(frame);
+        Monkey monkey(hand, 1);
+        game.wait(3);
+        while (frames < hours * framesAnHour) {
+            monkey.act(stage().root().find("Ui/PopUps/Question/Dialog/Yes"));
+            for (int idle = stage().random.below(8); idle > 0; --idle)
+                frame();
+        }
+        double highest = 0;
+        for (const auto& samples : hourly)
+            highest = std::max(highest, std::ranges::max(samples));
+        record(state, {.measure = "Resident memory over ten hours of play, at the most",
+                       .unit = "MB",
+                       .median = highest,
+                       .goal = Goal{300}});
+        record(state, {.measure = "Growth of resident memory from the first hour to the tenth",
+                       .unit = "MB",
+                       .median = medianOf(hourly.back()) - medianOf(hourly.front()),
+                       .goal = Goal{0}});
+    }
+}
+BENCHMARK(tenHoursOfPlay)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
