@@ -1,10 +1,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Text.h"
 #include "tests/game/GameTest.h"
+#include "ui/Localisation/TextLang.h"
 #include "ui/Navigation/BackButton.h"
 #include "ui/Navigation/MenuManager.h"
 #include "ui/Navigation/SwapMenu.h"
+#include "ui/PopUps/MsgGoManager.h"
 #include "ui/Sound/ScreenState.h"
 #include "ui/Sound/SoundFade.h"
 #include "ui/Sound/Sounds.h"
@@ -77,6 +80,47 @@ TEST_F(NavigationTest, ALocationsTabAndScrollHoldForOneOpening) {
     MenuManager::instance->goShopMenu();
     wait(1);
     EXPECT_EQ(shop.current()->name, "Castles");
+}
+
+TEST_F(NavigationTest, TheMonstersMenuGivesEachHintOnceFromItsRankAndItsButtonLeadsThere) {
+    // Each opening of the menu rolls for a hint, so forty openings all but surely see every hint that is due.
+    const auto hintsOverOpenings = [&] {
+        std::vector<std::string> hints;
+        for (int opening = 0; opening < 40; ++opening) {
+            goDirect("3,0,1");
+            if (MsgGoManager::m->screen->isActive()) {
+                hints.push_back(MsgGoManager::m->text->text);
+                MsgGoManager::m->hide();
+            }
+            goDirect("0,0,0");
+        }
+        return hints;
+    };
+    const std::string baits = TextLang::get("monster_menu_hint");
+    const std::string powerUps = TextLang::get("monster_menu_hint2");
+
+    quit();
+    store("rank", "4");
+    restart();
+    wait(1);
+    EXPECT_EQ(hintsOverOpenings(), std::vector{baits});
+
+    quit();
+    store("rank", "5");
+    restart();
+    wait(1);
+    EXPECT_EQ(hintsOverOpenings(), std::vector{powerUps});
+    EXPECT_EQ(stored("MonstersMenuHint"), "1");
+    EXPECT_EQ(stored("MonstersMenuHint2"), "1");
+
+    // The baits' hint points a little way down the supplies.
+    goDirect("2,0,1");
+    MsgGoManager::show(baits, 3, 2, 0.71f);
+    MsgGoManager::m->go();
+    wait(1);
+    EXPECT_EQ(openMenus(), "Monsters");
+    EXPECT_EQ(MenuManager::instance->monsterSwap->current()->name, "Supplies");
+    EXPECT_FALSE(MsgGoManager::m->screen->isActive());
 }
 
 TEST_F(NavigationTest, ATransitionCutShortAtAnyMomentLeavesOneMenu) {

@@ -148,6 +148,15 @@ TEST_F(ArenaTest, SixteenSkullsStandInViewUntilTheyFade) {
     EXPECT_FALSE(PVPArena::instance);
 }
 
+TEST_F(ArenaTest, ASkullShowsTheNameItWasSentAsItStands) {
+    // Any client may write the name of the last battle's loser.
+    const std::string name = "<color=#00000000>Eve</color>";
+    enter();
+    arena().playerDeath(name, std::nullopt);
+    frames(2);
+    EXPECT_EQ(at("Ui/Menus/Map").findBelow<PVPSkullUI>()->text->plainText(), name);
+}
+
 TEST_F(ArenaTest, ASkullReplaysItsBattleIfItHasOne) {
     enter();
     run({false});
