@@ -3,8 +3,10 @@
 #include "app/types/Types.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Stage.h"
+#include "engine/widgets/Selectable.h"
 #include "platform/Localisation.h"
 #include "services/notifications/LocalNotificationsSettings.h"
+#include "ui/Behaviours/SoundBehaviours.h"
 
 #include <fmt/core.h>
 
@@ -43,6 +45,10 @@ private:
                 check.require(false, error.what());
             }
         }
+        // Whatever takes a tap makes a sound.
+        for (const Selectable* control : built.findAllBelow<Selectable>(Search::All))
+            ContentCheck(errors, control->node())
+                .require(control->node().get<ButtonSound>(), "a control needs a ButtonSound, or its tap is silent");
         return built;
     }
 
