@@ -75,6 +75,24 @@ TEST_F(LevelUpTest, EveryRiseShowsItsUnlocksFromTheFirst) {
     EXPECT_EQ(shelf.horizontalPosition(), 0);
 }
 
+TEST_F(LevelUpTest, EarnedExperienceWarmsTheRankStarAWhile) {
+    store("PrivacyView", "1");
+    loadGame();
+    wait(1);
+    const auto tints = [this] {
+        std::set<std::string> colours;
+        for (const char* part : {"Ui/Hud/Counters/Rank", "Ui/Hud/Counters/Rank/Label"})
+            colours.insert(at(part).require<Graphic>().color.toHex());
+        return colours;
+    };
+    EXPECT_THAT(tints(), ElementsAre("FFFFFFFF"));
+    Stars::instance->addStars(5, "Test", false);
+    frames(3);
+    EXPECT_THAT(tints(), ElementsAre("FFE07AFF"));
+    wait(1);
+    EXPECT_THAT(tints(), ElementsAre("FFFFFFFF"));
+}
+
 TEST_F(LevelUpTest, ToastsTellOfCatchesMakeRoomAndFade) {
     loadGame();
     const auto toasts = [] {
