@@ -10,6 +10,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace {
 
 class Checker {
@@ -45,10 +47,15 @@ private:
                 check.require(false, error.what());
             }
         }
-        // Whatever takes a tap makes a sound.
-        for (const Selectable* control : built.findAllBelow<Selectable>(Search::All))
+        // Whatever takes a tap makes a sound, even a control that goes away at its click: the sound comes first.
+        for (const Selectable* control : built.findAllBelow<Selectable>(Search::All)) {
+            const auto& components = control->node().components();
+            const auto sound = std::ranges::find_if(
+                components, [](const auto& each) { return dynamic_cast<const ButtonSound*>(each.get()) != nullptr; });
+            const auto self = std::ranges::find_if(components, [&](const auto& each) { return each.get() == control; });
             ContentCheck(errors, control->node())
-                .require(control->node().get<ButtonSound>(), "a control needs a ButtonSound, or its tap is silent");
+                .require(sound < self, "a control needs a ButtonSound before it, or its tap may be silent");
+        }
         return built;
     }
 

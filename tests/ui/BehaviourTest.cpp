@@ -142,6 +142,17 @@ TEST_F(BehaviourTest, EveryKindOfControlSoundsOnItsClickAlone) {
         EXPECT_EQ(at("Sounds/Press").require<AudioSource>().isPlaying(), sounds) << down << " to " << up;
     }
     EXPECT_TRUE(at("Ui/Music").require<Toggle>().isOn);
+
+    // One that goes away at its own click is heard even so.
+    wait(2);
+    at("Ui/Ok").require<Button>().onClick.add([this] { at("Ui/Ok").destroyNow(); });
+    const Vec2 ok = middleOf("Ok");
+    Input::current().pointerDown(0, ok);
+    frames(1);
+    Input::current().pointerUp(0, ok);
+    frames(1);
+    EXPECT_FALSE(stage().root().find("Ui/Ok"));
+    EXPECT_TRUE(at("Sounds/Press").require<AudioSource>().isPlaying());
 }
 
 TEST_F(BehaviourTest, NodesHideByTheirRulesAndComeBack) {

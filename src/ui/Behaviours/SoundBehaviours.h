@@ -31,8 +31,8 @@ private:
 };
 BOOST_DESCRIBE_STRUCT(PlaySound, (Component), (sound, stop))
 
-/// Plays the button sound when its node is clicked. Every control of the interface has one, so that each tap on it
-/// sounds once; a locked control takes no clicks, and stays silent.
+/// Plays the button sound when its node is clicked. Every control of the interface has one ahead of it on its node, so
+/// that each tap on it sounds once, even one that takes the control away; a locked control takes no clicks.
 class ButtonSound : public Component, public ClickHandler {
 private:
     void onPointerClick(const PointerEvent&) override;
