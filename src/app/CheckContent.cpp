@@ -3,10 +3,14 @@
 #include "app/types/Types.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Stage.h"
+#include "engine/widgets/Selectable.h"
 #include "platform/Localisation.h"
 #include "services/notifications/LocalNotificationsSettings.h"
+#include "ui/Behaviours/SoundBehaviours.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,6 +46,15 @@ private:
             } catch (const std::exception& error) {
                 check.require(false, error.what());
             }
+        }
+        // Whatever takes a tap makes a sound, even a control that goes away at its click: the sound comes first.
+        for (const Selectable* control : built.findAllBelow<Selectable>(Search::All)) {
+            const auto& components = control->node().components();
+            const auto sound = std::ranges::find_if(
+                components, [](const auto& each) { return dynamic_cast<const ButtonSound*>(each.get()) != nullptr; });
+            const auto self = std::ranges::find_if(components, [&](const auto& each) { return each.get() == control; });
+            ContentCheck(errors, control->node())
+                .require(sound < self, "a control needs a ButtonSound before it, or its tap may be silent");
         }
         return built;
     }

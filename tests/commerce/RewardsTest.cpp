@@ -96,6 +96,20 @@ TEST_F(RewardsTest, TheWheelStopsOnItsPrizeAndAnOwnedSkinPaysGems) {
     EXPECT_EQ(PremiumMoney::get(), 90 + 30);
 }
 
+TEST_F(RewardsTest, ThePrizesStandUprightWhileTheWheelTurns) {
+    begin();
+    Wheel::instance->show();
+    Wheel::instance->Spin(Wheel::gemSpin);
+    for (const float seconds : {0.f, 1.5f, 4.f}) {
+        wait(seconds);
+        EXPECT_GT(std::abs(std::remainder(Wheel::instance->infos[5].spot->node().worldRotation(), 360.f)), 1)
+            << seconds;
+        for (const WheelItemInfo& info : Wheel::instance->infos)
+            EXPECT_NEAR(std::remainder(info.spot->node().find("Picture")->worldRotation(), 360.f), 0, 0.1f)
+                << info.spot->node().name << " after " << seconds << " s";
+    }
+}
+
 TEST_F(RewardsTest, AGemSpinNeedsTheGemsAndASpinLeft) {
     store("wheel_currentSpinAmount", "0");
     storeLastSlot(1);

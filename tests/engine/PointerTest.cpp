@@ -62,8 +62,6 @@ TEST_F(Pointer, ATapReachesTheControlThatThePlayerSees) {
 TEST_F(Pointer, AClickNeedsThePressAndTheReleaseOnOneButton) {
     show("{name: Ok, size: 100, Button: {}}");
     countClicks("Ok");
-    int sounds = 0;
-    interface.onPress = [&](Selectable&) { ++sounds; };
 
     drag(middle, middle + 200.f);
     lift();
@@ -79,7 +77,6 @@ TEST_F(Pointer, AClickNeedsThePressAndTheReleaseOnOneButton) {
     drag(middle, middle + 30.f);
     lift();
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(sounds, 3);
     EXPECT_EQ(interface.hitTest(middle), nullptr);
 }
 

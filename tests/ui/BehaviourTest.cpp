@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Layouts.h"
@@ -107,6 +108,51 @@ TEST_F(BehaviourTest, ASoundGivesWayOnlyToItsEqualsAndBetters) {
     EXPECT_TRUE(at("First").isActive() && !at("Low").isActive());
     at("Equal").show();
     EXPECT_TRUE(!at("First").isActive() && at("Equal").isActive());
+}
+
+TEST_F(BehaviourTest, EveryKindOfControlSoundsOnItsClickAlone) {
+    load(R"(
+        - {use: state/sounds, name: Sounds}
+        - name: Ui
+          Canvas: {}
+          children:
+            - {use: widgets/confirm-button, name: Ok, position: [-300, 0]}
+            - {use: widgets/toggle, name: Music, position: [0, 0]}
+            - {use: widgets/tab, name: Tab, position: [300, 0]}
+            - {use: widgets/round-button, name: Locked, position: [0, 200], Button: {interactable: false}})");
+    const auto middleOf = [&](const char* name) { return at(std::string("Ui/") + name).worldRect().centre(); };
+    const struct {
+        const char* down;
+        const char* up;
+        bool sounds;
+    } taps[] = {{"Ok", "Ok", true},
+                {"Music", "Music", true},
+                {"Tab", "Tab", true},
+                {"Locked", "Locked", false},
+                {"Ok", "Tab", false}};
+    for (const auto& [down, up, sounds] : taps) {
+        wait(2);
+        Input::current().pointerDown(0, middleOf(down));
+        frames(1);
+        EXPECT_FALSE(at("Sounds/Press").require<AudioSource>().isPlaying()) << down << " as it goes down";
+        Input::current().pointerMove(0, middleOf(up));
+        frames(1);
+        Input::current().pointerUp(0, middleOf(up));
+        frames(1);
+        EXPECT_EQ(at("Sounds/Press").require<AudioSource>().isPlaying(), sounds) << down << " to " << up;
+    }
+    EXPECT_TRUE(at("Ui/Music").require<Toggle>().isOn);
+
+    // One that goes away at its own click is heard even so.
+    wait(2);
+    at("Ui/Ok").require<Button>().onClick.add([this] { at("Ui/Ok").destroyNow(); });
+    const Vec2 ok = middleOf("Ok");
+    Input::current().pointerDown(0, ok);
+    frames(1);
+    Input::current().pointerUp(0, ok);
+    frames(1);
+    EXPECT_FALSE(stage().root().find("Ui/Ok"));
+    EXPECT_TRUE(at("Sounds/Press").require<AudioSource>().isPlaying());
 }
 
 TEST_F(BehaviourTest, NodesHideByTheirRulesAndComeBack) {

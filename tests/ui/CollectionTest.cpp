@@ -3,14 +3,17 @@
 #include "core/Possessions/PvPArmors.h"
 #include "core/Possessions/Spells.h"
 #include "core/Possessions/Weapons.h"
+#include "engine/widgets/ScrollView.h"
 #include "tests/game/GameTest.h"
 #include "ui/Item/ArmorItem.h"
 #include "ui/Item/WeaponItem.h"
 #include "ui/Monsters/MonsterFacts.h"
 #include "ui/Monsters/MonsterInfoScreen.h"
 #include "ui/Monsters/MonsterItem.h"
+#include "ui/Navigation/MenuManager.h"
 #include "ui/Spells/SpellItem.h"
 #include "ui/Spells/SpellsScreen.h"
+#include "ui/Views/DynamicImages.h"
 #include "ui/Weapons/WeaponInfoScreen.h"
 
 namespace {
@@ -53,6 +56,26 @@ protected:
             EXPECT_EQ(std::ranges::count(rows, entry->name, &Row::name), 1) << entry->name;
     }
 };
+
+TEST_F(Collection, APortraitCountsAsShownOnlyWhileItsChapterShowsIt) {
+    store("PrivacyView", "1");
+    loadGame();
+    MenuManager::instance->goDirect("3,0,1");
+    wait(1);
+    auto& chapter = at("Ui/Menus/Monsters/Pages/Collection/Content/Chapters/Pinewood").require<ScrollView>();
+    const auto portraits =
+        at("Ui/Menus/Monsters/Pages/Collection/Content/Chapters/Pinewood").findAllBelow<ImageDynamicLoad>();
+    ASSERT_GT(portraits.size(), 8u);
+    const auto shown = [&] { return std::ranges::count_if(portraits, &ImageDynamicLoad::loaded); };
+    const auto all = std::ssize(portraits);
+    EXPECT_GT(shown(), 0);
+    EXPECT_LT(shown(), all);
+    EXPECT_TRUE(portraits.front()->loaded());
+    chapter.setVerticalPosition(0);
+    frames(2);
+    EXPECT_FALSE(portraits.front()->loaded());
+    EXPECT_TRUE(portraits.back()->loaded());
+}
 
 TEST_F(Collection, FiguresReadAsThePlayerExpects) {
     EXPECT_EQ(MonsterInfoScreen::formatNumber(999), "999");

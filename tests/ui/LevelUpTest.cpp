@@ -75,6 +75,41 @@ TEST_F(LevelUpTest, EveryRiseShowsItsUnlocksFromTheFirst) {
     EXPECT_EQ(shelf.horizontalPosition(), 0);
 }
 
+TEST_F(LevelUpTest, EachUnlockMakesRoomForItselfAsItSpringsIn) {
+    store("rank", "9");
+    loadGame();
+    forEachEntry(Weapons::instance->weapons, [](auto& entry, int index) { entry.minRank = index < 3 ? 10 : 0; });
+    Stars::instance->addStars(Stars::instance->getRank(9).maxStars, "Test", false);
+    const Node& row = *LevelUpScreen::instance->levelUpAnim->unlock->view;
+    constexpr float step = 108 + 10;
+    bool partWay = false;
+    for (int frame = 0; frame < 480; ++frame) {
+        frames(1);
+        const float cards = (row.rect().width() - 10) / step;
+        partWay |= std::abs(cards - std::round(cards)) > 0.1f;
+    }
+    EXPECT_TRUE(partWay) << "the row jumped from one card to the next";
+    EXPECT_FLOAT_EQ(row.rect().width(), 10 + 3 * step);
+}
+
+TEST_F(LevelUpTest, EarnedExperienceWarmsTheRankStarAWhile) {
+    store("PrivacyView", "1");
+    loadGame();
+    wait(1);
+    const auto tints = [this] {
+        std::set<std::string> colours;
+        for (const char* part : {"Ui/Hud/Counters/Rank", "Ui/Hud/Counters/Rank/Label"})
+            colours.insert(at(part).require<Graphic>().color.toHex());
+        return colours;
+    };
+    EXPECT_THAT(tints(), ElementsAre("FFFFFFFF"));
+    Stars::instance->addStars(5, "Test", false);
+    frames(3);
+    EXPECT_THAT(tints(), ElementsAre("FFE07AFF"));
+    wait(1);
+    EXPECT_THAT(tints(), ElementsAre("FFFFFFFF"));
+}
+
 TEST_F(LevelUpTest, ToastsTellOfCatchesMakeRoomAndFade) {
     loadGame();
     const auto toasts = [] {

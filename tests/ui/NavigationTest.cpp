@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "tests/game/GameTest.h"
@@ -11,6 +13,7 @@
 #include "ui/Sound/ScreenState.h"
 #include "ui/Sound/SoundFade.h"
 #include "ui/Sound/Sounds.h"
+#include "world/Camera/MainCamera.h"
 
 namespace {
 
@@ -154,6 +157,16 @@ TEST_F(NavigationTest, TheBackKeyEndsAConversationBeforeItPressesAButton) {
     take.hide();
     pressBack();
     EXPECT_EQ(openMenus(), "Main");
+}
+
+TEST_F(NavigationTest, TheCastleDetailsShowALiveViewOfTheCastle) {
+    MainCamera::teleport({1.5f, -0.5f});
+    at("Ui/Screens/CastleDetails/Dialog").show();
+    frames(2);
+    const Camera& lens = at("World/Camera/Lens").require<Camera>();
+    EXPECT_EQ(lens.view(), at("World/Camera").require<Camera>().view());
+    ASSERT_TRUE(lens.target);
+    EXPECT_EQ(at("Ui/Screens/CastleDetails/Dialog/Stage/Yours/View").require<RawImage>().texture, lens.target);
 }
 
 TEST_F(NavigationTest, OnlyTheHighestLevelOfMusicPlays) {

@@ -1,4 +1,5 @@
 #include "core/Missions/MissionRewardAttr.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/widgets/Text.h"
 #include "tests/game/GameTest.h"
 #include "ui/Navigation/MenuManager.h"
@@ -113,6 +114,25 @@ TEST_F(PopUpTest, TheChipShowsOneKindOfReward) {
                 shown.push_back(picture->name);
         EXPECT_EQ(shown, pictures);
         EXPECT_EQ(chip.valueText->node().isActive() ? chip.valueText->text : "", amount);
+    }
+}
+
+TEST_F(PopUpTest, ARewardRingsWithItsCurrencyEachTimeItShows) {
+    const auto ringing = [this] {
+        std::string names;
+        for (const char* sound : {"Coins", "Gems"})
+            names += at(std::string("Sounds/") + sound).require<AudioSource>().isPlaying() ? sound : "";
+        return names;
+    };
+    const std::pair<MissionRewardAttr, const char*> cases[] = {
+        {{.value = 500}, "Coins"}, {{.value = 700}, "Coins"}, {{.value = 3, .coin = true}, "Gems"}, {{.stars = 5}, ""}};
+    for (const auto& [reward, sound] : cases) {
+        RewardScreen::show(reward);
+        frames(2);
+        EXPECT_EQ(ringing(), sound) << reward.value;
+        RewardScreen::instance->hide();
+        wait(4);
+        EXPECT_EQ(ringing(), "");
     }
 }
 

@@ -3,8 +3,10 @@
 #include "core/Progress/TimeSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "online/Account/MultiplayerSocial.h"
 #include "tests/game/GameTest.h"
+#include "ui/Localisation/TextLangUI.h"
 #include "ui/Map/DayNightHud.h"
 #include "ui/Map/MapScreen.h"
 #include "ui/Navigation/MenuManager.h"
@@ -15,6 +17,7 @@
 #include "world/Maps/Maps.h"
 #include "world/Maps/MonsterJump.h"
 #include "world/Maps/MonsterMap.h"
+#include "world/Maps/TapObjects.h"
 #include "world/Scenery/AmbientSounds.h"
 #include "world/Scenery/Clouds.h"
 #include "world/Scenery/Sway.h"
@@ -164,6 +167,27 @@ TEST_F(AreaTest, AfterAnHourCloudsHaveNotPiledUpAndTreesSwayAsGently) {
         frames(1);
         ASSERT_NEAR(wind.node().rotation(), before, briskestStep);
     }
+}
+
+TEST_F(AreaTest, TheSignpostsSpeakThePlayersLanguageAndLeadToTheWorldMap) {
+    const auto boards = [] {
+        std::set<std::string> sprites;
+        for (const ImageLang* sign : onTheMap<ImageLang>())
+            sprites.insert(sign->node().require<SpriteRenderer>().sprite->name);
+        return sprites;
+    };
+    EXPECT_THAT(boards(), ElementsAre("props/pinewood/signpost-en"));
+    ASSERT_EQ(onTheMap<ImageLang>().size(), 2u);
+    {
+        ErrorList ignored;
+        const Localisation portuguese(content, "pt", ignored);
+        open("OrcShore");
+        open("Pinewood");
+        EXPECT_THAT(boards(), ElementsAre("props/pinewood/signpost-pt"));
+    }
+    onTheMap<MapButton>().front()->node().sendUpward("OnClick");
+    wait(1);
+    EXPECT_TRUE(MenuManager::instance->worldMenu->isActive());
 }
 
 TEST_F(GameTest, ADailySoundPlaysOnceADay) {

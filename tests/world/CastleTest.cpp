@@ -138,6 +138,28 @@ TEST_F(CastleTest, ThePortHoldsSixDragonsWhoAllRoamAndStayInside) {
     }
 }
 
+TEST_F(CastleTest, TheBuildingItsShelfTheTrophiesAndThePortAreDrawnInTurn) {
+    liveIn(keep);
+    castles().getDragonport()->place("DragonScorch");
+    Node& outside = *castles().get()->node().find("Outside");
+    const auto orders = [](const Node& below) {
+        std::vector<int> found;
+        for (const SpriteRenderer* sprite : below.findAllBelow<SpriteRenderer>(Search::All)) {
+            EXPECT_EQ(sprite->sortingLayer, SortingLayer::Objects) << sprite->node().path();
+            found.push_back(sprite->sortingOrder);
+        }
+        return found;
+    };
+    const int building = outside.find("Building")->require<SpriteRenderer>().sortingOrder;
+    const int shelf = outside.find("Shelf")->require<SpriteRenderer>().sortingOrder;
+    const auto trophies = orders(at("World/Home/Trophies"));
+    const auto port = orders(*outside.find("Port"));
+    ASSERT_FALSE(trophies.empty() || port.size() < 2);
+    EXPECT_LT(building, shelf);
+    EXPECT_LT(shelf, std::ranges::min(trophies));
+    EXPECT_LT(std::ranges::max(trophies), std::ranges::min(port));
+}
+
 TEST_F(CastleTest, TrophiesAreWonOnceAtHomeAndPresentedInTurn) {
     store("money", "1000000");
     for (const char* feat : {"Trophy1", "Trophy2", "Trophy3"})

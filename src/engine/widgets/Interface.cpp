@@ -57,10 +57,7 @@ void Interface::press(const InputEvent& event) {
     const Ref<Selectable> control = hit ? hit->findAbove<Selectable>() : nullptr;
     if (InputField::focused && InputField::focused.get() != control.get())
         InputField::focused->endEdit();
-    const bool wasPressed = control && control->isPressed();
     pointers.down(event, hit);
-    if (onPress && control && control->isPressed() && !wasPressed)
-        onPress(*control);
 }
 
 void Interface::layOut() {

@@ -5,8 +5,6 @@
 #include "engine/widgets/WidgetTree.h"
 #include "support/Current.h"
 
-class Selectable;
-
 /// Runs the widgets of one stage, and must not be kept for the next. It needs a Screen, a Font and an Input. A frame
 /// is:
 ///
@@ -20,9 +18,6 @@ public:
         Widget* widget;
         Rect rect;  ///< What its masks and the screen leave of its node's rectangle; never empty.
     };
-
-    /// Hears of every control that goes down under a finger, for the sound of it.
-    std::function<void(Selectable&)> onPress;
 
     /// Begins the Input's frame and hands its events to the widgets.
     void dispatchInput();

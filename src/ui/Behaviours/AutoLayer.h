@@ -12,11 +12,15 @@ protected:
     ~SortingRange() = default;
 };
 
-/// Has everything on its node and below it drawn in one sorting layer, in the order of the tree.
+/// Has everything on its node and below it drawn in one sorting layer, in the order of the tree. It hands out the
+/// orders when it is created, before anything below it is, and again whenever `updateLayers` is called.
 class AutoLayer : public Component {
 public:
     SortingLayer layerID = SortingLayer::Default;
 
     void updateLayers();
+
+private:
+    void onCreate() override { updateLayers(); }
 };
 BOOST_DESCRIBE_STRUCT(AutoLayer, (Component), (layerID, updateLayers))

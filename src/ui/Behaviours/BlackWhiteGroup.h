@@ -41,4 +41,4 @@ class ColorGroup : public Component {
 public:
     void setColor(Color color);
 };
-BOOST_DESCRIBE_STRUCT(ColorGroup, (Component), ())
+BOOST_DESCRIBE_STRUCT(ColorGroup, (Component), (setColor))

@@ -1,7 +1,7 @@
 #include "ui/Behaviours/SoundBehaviours.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/widgets/Selectable.h"
+#include "engine/scene/Node.h"
 #include "ui/Sound/Sounds.h"
 
 void PrioritySound::onEnable() {
@@ -32,6 +32,5 @@ void PlaySound::onEnable() {
 }
 
 void ButtonSound::onPointerClick(const PointerEvent&) {
-    if (!node().get<Selectable>())
-        Sounds::PlayButton();
+    Sounds::PlayButton();
 }

@@ -31,7 +31,8 @@ private:
 };
 BOOST_DESCRIBE_STRUCT(PlaySound, (Component), (sound, stop))
 
-/// Gives the button sound to a click on something that is not a control; those make it by themselves.
+/// Plays the button sound when its node is clicked. Every control of the interface has one ahead of it on its node, so
+/// that each tap on it sounds once, even one that takes the control away; a locked control takes no clicks.
 class ButtonSound : public Component, public ClickHandler {
 private:
     void onPointerClick(const PointerEvent&) override;

@@ -4,7 +4,6 @@
 #include "core/Services/Analytics.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
-#include "engine/widgets/Interface.h"
 
 namespace {
 
@@ -19,8 +18,6 @@ void play(Ref<AudioSource> Sounds::*effect) {
 
 void Sounds::onCreate() {
     s = this;
-    if (Interface::exists())
-        Interface::current().onPress = [](Selectable&) { PlayButton(); };
 }
 
 void Sounds::onStart() {

@@ -7,7 +7,7 @@
 void ImageDynamicLoad::onFrame() {
     const bool wasInView = std::exchange(inView, isInView());
     const double now = stage().time.unscaledNow;
-    if (wasInView && !inView && now - *lastFreeTime > freeDelay) {
+    if (wasInView && !inView && now - *lastFreeTime > freeDelay && Renderer::exists()) {
         *lastFreeTime = now;
         Renderer::current().releaseUnused();
     }
