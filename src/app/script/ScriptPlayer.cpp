@@ -37,6 +37,19 @@ std::optional<std::string> obstacleTo(const Target& target) {
     return node->path() + " is disabled, or takes no taps";
 }
 
+/// A control that a finger can reach and that, by its name, closes what it is on.
+std::optional<Vec2> closeButton() {
+    constexpr std::string_view closers[] = {"Close", "Back", "Cancel", "NoThanks", "Exit", "Leave", "Ok", "Collect"};
+    for (const auto& [widget, rect] : Interface::current().visibleWidgets()) {
+        const auto* control = dynamic_cast<const Selectable*>(widget);
+        const std::string& name = widget->node().name;
+        if (control && control->isInteractable() && Interface::current().controlAt(rect.centre()) == &widget->node() &&
+            std::ranges::any_of(closers, [&](std::string_view closer) { return name.starts_with(closer); }))
+            return rect.centre();
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(Application& application) : application(application), ape(hand, application.options.seed) {
@@ -80,7 +93,7 @@ void ScriptPlayer::perform(ScriptLine& line) {
         {"expect", &ScriptPlayer::expect}, {"tree", &ScriptPlayer::tree},     {"shot", &ScriptPlayer::shot},
         {"pause", &ScriptPlayer::pause},   {"resume", &ScriptPlayer::resume}, {"restart", &ScriptPlayer::restart},
         {"fight", &ScriptPlayer::fight},   {"hunt", &ScriptPlayer::hunt},     {"pan", &ScriptPlayer::pan},
-        {"obey", &ScriptPlayer::obey},
+        {"obey", &ScriptPlayer::obey},     {"escape", &ScriptPlayer::escape},
     };
 
     const std::string name = line.word("a step").text;
@@ -194,6 +207,29 @@ void ScriptPlayer::monkey(ScriptLine& line) {
     for (; left > 0; --left)
         ape.act(spared ? spared->findAnywhere() : nullptr);
     isMonkeying = false;
+}
+
+void ScriptPlayer::escape(ScriptLine& line) {
+    // Enough for a few dialogs over a menu within a region, and a battle left to lose by itself.
+    constexpr int mostTries = 40;
+    line.require("to");
+    const Target home(line);
+    const auto isHome = [&] { return !obstacleTo(home); };
+    const auto settle = [&] {
+        for (int left = roundHalfEven(patienceSeconds / FramePacer::frameSeconds); left > 0 && !isHome(); --left)
+            frame();
+        return isHome();
+    };
+    for (int tries = 0; tries < mostTries; ++tries) {
+        if (settle())
+            return;
+        hand.press(Key::Back);
+        if (settle())
+            return;
+        if (const auto button = closeButton())
+            hand.tap(*button);
+    }
+    fail(fmt::format("neither the back key nor a close button leads to {}", home.name()));
 }
 
 void ScriptPlayer::wait(ScriptLine& line) {

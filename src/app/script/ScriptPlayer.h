@@ -32,6 +32,7 @@ private:
     void type(ScriptLine& line);
     void key(ScriptLine& line);
     void monkey(ScriptLine& line);
+    void escape(ScriptLine& line);
     void hunt(ScriptLine& line);
     void pan(ScriptLine& line);
 
