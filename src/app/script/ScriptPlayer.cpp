@@ -4,7 +4,6 @@
 #include "app/script/Target.h"
 #include "core/Persistence/SecurePrefs.h"
 #include "engine/widgets/ScrollView.h"
-#include "engine/widgets/Selectable.h"
 
 #include <fmt/core.h>
 #include <poll.h>
@@ -18,23 +17,6 @@ constexpr double defaultWaitSeconds = 30;
 
 [[noreturn]] void fail(const std::string& reason) {
     throw std::runtime_error(reason);
-}
-
-/// Why a tap on the middle of the target would not reach it, if it would not.
-std::optional<std::string> obstacleTo(const Target& target) {
-    const auto sighting = target.find();
-    if (!sighting)
-        return target.name() + " is not shown";
-    const Node* node = sighting->node;
-    const Vec2 point = sighting->rect.centre();
-    const Node* hit = Interface::current().hitTest(point);
-    const Node* control = Interface::current().controlAt(point);
-    if (!node || (control && (sighting->inWorld ? !control->get<Selectable>()
-                                                : node->isUnder(*control) || control->isUnder(*node))))
-        return std::nullopt;
-    if (hit && !hit->isUnder(*node) && !node->isUnder(*hit))
-        return fmt::format("{} is covered by {}", node->path(), hit->path());
-    return node->path() + " is disabled, or takes no taps";
 }
 
 }  // namespace
@@ -74,13 +56,29 @@ void ScriptPlayer::perform(ScriptLine& line) {
         {"network", &ScriptPlayer::network}, {"quit", &ScriptPlayer::quit},   {"standby", &ScriptPlayer::standby},
     };
     static const Steps withTheGame = {
-        {"tap", &ScriptPlayer::tap},       {"drag", &ScriptPlayer::drag},     {"pinch", &ScriptPlayer::pinch},
-        {"scroll", &ScriptPlayer::scroll}, {"reveal", &ScriptPlayer::reveal}, {"type", &ScriptPlayer::type},
-        {"key", &ScriptPlayer::key},       {"monkey", &ScriptPlayer::monkey}, {"wait", &ScriptPlayer::wait},
-        {"expect", &ScriptPlayer::expect}, {"tree", &ScriptPlayer::tree},     {"shot", &ScriptPlayer::shot},
-        {"pause", &ScriptPlayer::pause},   {"resume", &ScriptPlayer::resume}, {"restart", &ScriptPlayer::restart},
-        {"fight", &ScriptPlayer::fight},   {"hunt", &ScriptPlayer::hunt},     {"pan", &ScriptPlayer::pan},
+        {"tap", &ScriptPlayer::tap},
+        {"drag", &ScriptPlayer::drag},
+        {"pinch", &ScriptPlayer::pinch},
+        {"scroll", &ScriptPlayer::scroll},
+        {"reveal", &ScriptPlayer::reveal},
+        {"type", &ScriptPlayer::type},
+        {"key", &ScriptPlayer::key},
+        {"monkey", &ScriptPlayer::monkey},
+        {"wait", &ScriptPlayer::wait},
+        {"expect", &ScriptPlayer::expect},
+        {"tree", &ScriptPlayer::tree},
+        {"shot", &ScriptPlayer::shot},
+        {"pause", &ScriptPlayer::pause},
+        {"resume", &ScriptPlayer::resume},
+        {"restart", &ScriptPlayer::restart},
+        {"fight", &ScriptPlayer::fight},
+        {"hunt", &ScriptPlayer::hunt},
+        {"pan", &ScriptPlayer::pan},
         {"obey", &ScriptPlayer::obey},
+        {"autoplay", &ScriptPlayer::autoplay},
+        {"milestone", &ScriptPlayer::milestone},
+        {"tally", &ScriptPlayer::tally},
+        {"dismiss", &ScriptPlayer::dismiss},
     };
 
     const std::string name = line.word("a step").text;
@@ -116,7 +114,7 @@ void ScriptPlayer::store(ScriptLine& line) {
 
 void ScriptPlayer::tap(ScriptLine& line) {
     const Target target(line);
-    await([&] { return obstacleTo(target); }, patienceSeconds);
+    await([&] { return target.obstacle(); }, patienceSeconds);
     if (!application.isTimeSimulated()) {
         // A real frame can be long enough for a dialog that is springing in to slip from under the finger.
         constexpr float restingDrift = 2;
@@ -126,7 +124,7 @@ void ScriptPlayer::tap(ScriptLine& line) {
             before = locate(target);
             frame();
         } while (lengthOf(locate(target) - before) > restingDrift && --framesLeft > 0);
-        await([&] { return obstacleTo(target); }, patienceSeconds);
+        await([&] { return target.obstacle(); }, patienceSeconds);
     }
     hand.tap(locate(target));
 }
@@ -257,6 +255,7 @@ void ScriptPlayer::standby(ScriptLine&) {
 }
 
 void ScriptPlayer::frame() {
+    playedSeconds += FramePacer::frameSeconds;
     if (!application.frame()) {
         // A monkey will find the way out sooner or later.
         if (!isMonkeying || !stage().isQuitRequested())

@@ -36,10 +36,44 @@ private:
     void pan(ScriptLine& line);
 
     // Battles.
+    /// How a fighter goes about it: attacks on a good lead, attacks whenever the button takes a tap, or attacks on a
+    /// good lead and casts spells and power-ups as well.
+    enum class Style { Timed, Blind, Shrewd };
+
     void tapWildMonster();
     void huntByName(ScriptLine& line);
     void fight(ScriptLine& line);
-    void fightToTheEnd();
+    /// Whether it was won.
+    bool fightToTheEnd(Style style = Style::Timed);
+    void castWhatHelps();
+
+    // The automatic player.
+    void autoplay(ScriptLine& line);
+    void milestone(ScriptLine& line);
+    void tally(ScriptLine& line);
+    void dismiss(ScriptLine& line);
+    void takeTurn();
+    bool closePopUp();
+    /// Closes what may come up unasked over any screen.
+    bool closeHint();
+    void atMainMenu();
+    void buyBetterWeapon();
+    void spendSpellPoints();
+    bool isGoingDown() const;
+    /// The region to hunt in, or to go down from.
+    std::string huntingGround() const;
+    void onChart();
+    void onMap();
+    bool callOnGiver();
+    bool tryDoorOrBoss();
+    /// Taps the target if a finger can reach it now.
+    bool tapIfReady(std::string_view target);
+    /// Taps the target, waiting for it as `tap` does.
+    void tapWhenReady(std::string_view target);
+    /// Scrolls its list to it, if it is not shown.
+    void bringIntoView(const std::string& target);
+    /// Performs one step, as a script would.
+    void act(const std::string& step);
 
     // The tutorial.
     void obey(ScriptLine& line);
@@ -73,4 +107,29 @@ private:
     Monkey ape;
     std::vector<std::string> faults;
     bool isMonkeying = false;
+    double playedSeconds = 0;  ///< Of game time, since the script began.
+
+    struct Tally {
+        int fights = 0;
+        int wins = 0;
+        int stalls = 0;      ///< Battles that would not end, and were left by closing the game.
+        double seconds = 0;  ///< In battle.
+    };
+    Tally sinceStart;
+    Tally sinceTally;
+
+    /// What the automatic player has in mind.
+    struct Plan {
+        std::string region;       ///< Where to hunt; empty for the best that is open.
+        bool goesDown = false;    ///< Into the region's dungeon, to its boss.
+        bool wantsMenu = false;   ///< For the shop or the spellbook.
+        int defeats = 0;          ///< In a row, below ground.
+        int climbsUntilRank = 0;  ///< Hunts above ground until then.
+        int fightsSinceGiver = 0;
+        int fightsSinceDoor = 0;
+        int shoppedAtRank = 0;
+        int shoppedWithCoins = 0;
+        int turnsAstray = 0;  ///< Turns on a screen that it has no use for.
+    };
+    Plan plan;
 };
