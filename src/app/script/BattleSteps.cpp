@@ -7,6 +7,7 @@
 #include "battle/Hunting/BattleEntity.h"
 #include "battle/Hunting/MonsterCatchManager.h"
 #include "core/Possessions/Spells.h"
+#include "core/Progress/Stars.h"
 #include "engine/widgets/Interface.h"
 
 #include <fmt/core.h>
@@ -14,8 +15,8 @@
 namespace {
 
 constexpr double longestFightSeconds = 600;
-/// A shrewd fighter whose battle has not moved to an end in this long closes the game, as a player would.
-constexpr double stalledFightSeconds = 300;
+/// A shrewd fighter whose battle has not moved to an end in this long, three times a boss's, closes the game.
+constexpr double stalledFightSeconds = 180;
 /// The share of the best lead possible that is worth a tap.
 constexpr float goodLead = 0.3f;
 /// How far toward defeat the meter may go before a shrewd fighter reaches for a power-up.
@@ -90,8 +91,13 @@ bool ScriptPlayer::fightToTheEnd(Style style) {
         tally->seconds += seconds;
     }
     if (isStalled) {
+        const Node* foe = Target::named("Foe/Plate/Name").findAnywhere();
+        fmt::print("A battle against {} stood still at rank {}, and the game was closed.\n",
+                   foe ? Target::textOf(*foe) : "a monster", Stars::instance->rank);
+        std::fflush(stdout);
         application.quit();
-        frame();
+        await([] { return Stars::instance ? std::nullopt : std::optional<std::string>("the game does not start"); },
+              longestFightSeconds);
     }
     return won.value_or(false);
 }

@@ -1,11 +1,12 @@
-// The automatic player, who plays the campaign by taps alone: hunts where the rank allows, buys the best weapon that
-// it can afford, learns spells, runs missions and goes down the dungeons to their bosses.
+// The automatic player, who plays the campaign by taps alone: hunts where the rank allows, buys the best weapon and
+// castle that it can afford, learns spells, runs missions and goes down the dungeons to their bosses.
 
 #include "app/script/ScriptPlayer.h"
 #include "app/script/Target.h"
 #include "battle/Hunting/MonsterCatchManager.h"
 #include "commerce/Tutorial/TutorialManager.h"
 #include "core/Currencies/Money.h"
+#include "core/Possessions/CastleAttrs.h"
 #include "core/Possessions/Spells.h"
 #include "core/Possessions/Weapons.h"
 #include "core/Progress/Player.h"
@@ -70,6 +71,22 @@ const Weapon* betterWeapon() {
             weapon->rank > Weapons::instance->maxRank() && weapon->getValue() <= Money::get() &&
             (!best || weapon->rank > best->rank))
             best = weapon;
+    return best;
+}
+
+/// The best castle that the player can buy now, if it is newer than every one that they own. It adds to what hunts pay.
+const CastleValues* betterCastle() {
+    const int rank = Stars::instance->rank;
+    const CastleValues* best = nullptr;
+    for (const CastleValues* castle : CastleAttrs::instance->castlesAttrs)
+        if (castle && castle->available)
+            best = castle;
+    const CastleValues* owned = best;
+    best = nullptr;
+    for (const CastleValues* castle : CastleAttrs::instance->castlesAttrs)
+        if (castle && !castle->available && castle->minRank <= rank && castle->getValue() <= Money::get() &&
+            (!owned || castle->minRank > owned->minRank))
+            best = castle;
     return best;
 }
 
@@ -146,9 +163,15 @@ void ScriptPlayer::takeTurn() {
     if (TutorialManager::getStep())
         return passTutorialStep();
     if (isInBattle()) {
+        const int stalls = sinceStart.stalls;
         const bool won = fightToTheEnd(Style::Shrewd);
-        // Two defeats in a row below ground send the player back up, to come again a rank stronger.
-        if (Maps::getMap() && Maps::getMap()->dungeonLevel > 0 && (won ? plan.defeats = 0 : ++plan.defeats) >= 2) {
+        // Two defeats in a row below ground send the player back up, to come again a rank stronger; a battle that
+        // stood still, two ranks stronger.
+        const bool isBelow = Maps::getMap() && Maps::getMap()->dungeonLevel > 0;
+        if (sinceStart.stalls > stalls) {
+            plan.defeats = 0;
+            plan.climbsUntilRank = Stars::instance->rank + 2;
+        } else if (isBelow && (won ? plan.defeats = 0 : ++plan.defeats) >= 2) {
             plan.defeats = 0;
             plan.climbsUntilRank = Stars::instance->rank + 1;
         }
@@ -192,6 +215,7 @@ bool ScriptPlayer::closePopUp() {
 void ScriptPlayer::atMainMenu() {
     plan.turnsAstray = 0;
     buyBetterWeapon();
+    buyBetterCastle();
     spendSpellPoints();
     tapWhenReady("Main/Hunt");
 }
@@ -207,6 +231,20 @@ void ScriptPlayer::buyBetterWeapon() {
     tapWhenReady(buy);
     tapWhenReady("BoughtItem/Ok");
     tapWhenReady("Monsters/Back");
+    act("wait until Main/Hunt");
+}
+
+void ScriptPlayer::buyBetterCastle() {
+    // A weapon comes first.
+    const CastleValues* castle = betterWeapon() ? nullptr : betterCastle();
+    if (!castle)
+        return;
+    const std::string buy = castle->name + "/Buy";
+    tapWhenReady("Main/Shop");
+    bringIntoView(buy);
+    tapWhenReady(buy);
+    tapWhenReady("BoughtItem/Ok");
+    tapWhenReady("Shop/Back");
     act("wait until Main/Hunt");
 }
 
@@ -260,7 +298,7 @@ void ScriptPlayer::onMap() {
     const bool isBelow = map.dungeonLevel > 0;
     // Something new to do elsewhere: a better weapon, spell points, or a newer region.
     const bool isAstray = isBelow ? !goesDown : map.node().name != wanted;
-    if (isAstray || betterWeapon() || nextSpellChoice()) {
+    if (isAstray || betterWeapon() || betterCastle() || nextSpellChoice()) {
         plan.wantsMenu = !isAstray;
         tapWhenReady("Map/Back");
         return;

@@ -58,6 +58,7 @@ private:
     bool closeHint();
     void atMainMenu();
     void buyBetterWeapon();
+    void buyBetterCastle();
     void spendSpellPoints();
     bool isGoingDown() const;
     /// The region to hunt in, or to go down from.
