@@ -14,8 +14,9 @@
 
 namespace {
 
-constexpr double longestFightSeconds = 600;
-/// A shrewd fighter whose battle has not moved to an end in this long, three times a boss's, closes the game.
+/// For the game to start again.
+constexpr double longestStartSeconds = 60;
+/// A fighter whose battle has not moved to an end in this long, three times a boss's, closes the game.
 constexpr double stalledFightSeconds = 180;
 /// The share of the best lead possible that is worth a tap.
 constexpr float goodLead = 0.3f;
@@ -68,7 +69,7 @@ bool ScriptPlayer::fightToTheEnd(Style style) {
             return std::nullopt;
         if (won)
             return "the battle does not leave the screen";
-        if (style == Style::Shrewd && playedSeconds - start > stalledFightSeconds) {
+        if (playedSeconds - start > stalledFightSeconds) {
             isStalled = true;
             return std::nullopt;
         }
@@ -81,7 +82,7 @@ bool ScriptPlayer::fightToTheEnd(Style style) {
             hand.tap(middle);
         return "the battle does not end";
     };
-    await(strike, longestFightSeconds);
+    await(strike, 2 * stalledFightSeconds);
 
     const double seconds = playedSeconds - start;
     for (Tally* tally : {&sinceStart, &sinceTally}) {
@@ -97,7 +98,7 @@ bool ScriptPlayer::fightToTheEnd(Style style) {
         std::fflush(stdout);
         application.quit();
         await([] { return Stars::instance ? std::nullopt : std::optional<std::string>("the game does not start"); },
-              longestFightSeconds);
+              longestStartSeconds);
     }
     return won.value_or(false);
 }

@@ -241,6 +241,7 @@ void ScriptPlayer::buyBetterCastle() {
         return;
     const std::string buy = castle->name + "/Buy";
     tapWhenReady("Main/Shop");
+    tapWhenReady("Tabs/Castles");
     bringIntoView(buy);
     tapWhenReady(buy);
     tapWhenReady("BoughtItem/Ok");
@@ -351,6 +352,7 @@ bool ScriptPlayer::tryDoorOrBoss() {
 }
 
 void ScriptPlayer::bringIntoView(const std::string& target) {
+    closeHint();
     if (!isShown(target))
         act("reveal " + target);
 }
