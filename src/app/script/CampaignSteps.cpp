@@ -241,7 +241,9 @@ void ScriptPlayer::buyBetterCastle() {
         return;
     const std::string buy = castle->name + "/Buy";
     tapWhenReady("Main/Shop");
-    tapWhenReady("Tabs/Castles");
+    act("wait until Tabs/Castles");
+    // The open tab takes no taps.
+    tapIfReady("Tabs/Castles");
     bringIntoView(buy);
     tapWhenReady(buy);
     tapWhenReady("BoughtItem/Ok");
