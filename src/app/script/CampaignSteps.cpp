@@ -12,6 +12,7 @@
 #include "core/Progress/Player.h"
 #include "core/Progress/Stars.h"
 #include "core/Values/MapValues.h"
+#include "engine/widgets/Interface.h"
 #include "world/Maps/Map.h"
 #include "world/Maps/Maps.h"
 
@@ -31,14 +32,24 @@ constexpr int turnsBeforeGoingBack = 3;      ///< On a screen that the player ha
 constexpr int mostSpellChoices = 12;         ///< In one visit to the spellbook.
 constexpr std::string_view arena = "Arena";  ///< A place on the chart for duels, not for hunts.
 
-/// What closes the pop-ups that come unasked, the ones that give something first.
+/// What closes the pop-ups that follow the player's doings, the ones that give something first.
 constexpr std::string_view closers[] = {
-    "NewMonster/Ok", "Trophy/Ok",    "Reward/Ok",     "LevelUp/Continue", "BoughtItem/Ok",
-    "Message/Ok",    "AdCard/Close", "Privacy/Close", "Dialog/Close",
+    "NewMonster/Ok", "Trophy/Ok",  "Reward/Ok",     "LevelUp/Continue",
+    "BoughtItem/Ok", "Message/Ok", "Privacy/Close", "Dialog/Close",
 };
 
 bool isShown(const std::string& text) {
     return Target::named(text).find().has_value();
+}
+
+/// Whether a pop-up other than the target's own lies over its middle, such as a trophy won by a purchase.
+bool isUnderAnotherPopUp(const Target& target) {
+    const auto sighting = target.find();
+    if (!sighting || !sighting->node)
+        return false;
+    const Node* hit = Interface::current().hitTest(sighting->rect.centre());
+    const Node* dialog = hit ? hit->parent() : nullptr;
+    return dialog && !sighting->node->isUnder(*dialog) && !hit->isUnder(*sighting->node);
 }
 
 bool isInBattle() {
@@ -202,10 +213,12 @@ void ScriptPlayer::dismiss(ScriptLine&) {
 }
 
 bool ScriptPlayer::closeHint() {
-    return tapIfReady("Hint/Dialog/Close") || tapIfReady("AdCard/Close");
+    return tapIfReady("Hint/Dialog/Close") || tapIfReady("NoThanks") || tapIfReady("AdCard/Close");
 }
 
 bool ScriptPlayer::closePopUp() {
+    if (closeHint())
+        return true;
     for (const std::string_view closer : closers)
         if (tapIfReady(closer))
             return true;
@@ -365,8 +378,8 @@ void ScriptPlayer::tapWhenReady(std::string_view text) {
     await(
         [&] {
             auto obstacle = target.obstacle();
-            if (obstacle)
-                closeHint();
+            if (obstacle && !closeHint() && isUnderAnotherPopUp(target))
+                closePopUp();
             return obstacle;
         },
         patienceSeconds);

@@ -54,7 +54,7 @@ private:
     void dismiss(ScriptLine& line);
     void takeTurn();
     bool closePopUp();
-    /// Closes what may come up unasked over any screen.
+    /// Closes what may come up unasked over any screen: a hint, an offer or an advertisement.
     bool closeHint();
     void atMainMenu();
     void buyBetterWeapon();
