@@ -154,10 +154,21 @@ void ScriptPlayer::milestone(ScriptLine& line) {
             return Money::m && Stars::instance ? std::nullopt : std::optional<std::string>("the game does not start");
         },
         patienceSeconds);
-    fmt::print("{:<30} {:>8}   rank {:>2}   wins {:>5} of {:>5}   stalls {:>3}   coins {:>8}\n",
-               line.word("a text").text, playTime(playedSeconds), Stars::instance->rank, sinceStart.wins,
-               sinceStart.fights, sinceStart.stalls, Money::get());
+    printMilestone(line.word("a text").text);
+}
+
+void ScriptPlayer::printMilestone(std::string_view text) const {
+    fmt::print("{:<30} {:>8}   rank {:>2}   wins {:>5} of {:>5}   stalls {:>3}   coins {:>8}\n", text,
+               playTime(playedSeconds), Stars::instance->rank, sinceStart.wins, sinceStart.fights, sinceStart.stalls,
+               Money::get());
     std::fflush(stdout);
+}
+
+void ScriptPlayer::announceNewRegions() {
+    for (const MapValues* area : Maps::instance->mapsAttrs)
+        if (area && area->dungeonLevel == 0 && area->node().name != arena && area->minRank > 1 &&
+            area->minRank <= Stars::instance->rank && plan.announced.insert(area->node().name).second)
+            printMilestone(area->node().name + " opens");
 }
 
 void ScriptPlayer::tally(ScriptLine& line) {
@@ -171,6 +182,7 @@ void ScriptPlayer::tally(ScriptLine& line) {
 void ScriptPlayer::takeTurn() {
     for (int i = 0; i < framesToLook; ++i)
         frame();
+    announceNewRegions();
     if (TutorialManager::getStep())
         return passTutorialStep();
     if (isInBattle()) {

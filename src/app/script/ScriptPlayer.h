@@ -3,6 +3,8 @@
 #include "app/script/Condition.h"
 #include "app/script/Monkey.h"
 
+#include <set>
+
 class Application;
 class Target;
 struct Step;
@@ -51,6 +53,9 @@ private:
     void autoplay(ScriptLine& line);
     void milestone(ScriptLine& line);
     void tally(ScriptLine& line);
+    void printMilestone(std::string_view text) const;
+    /// Prints a milestone for each region that the rank has opened since the last time.
+    void announceNewRegions();
     void dismiss(ScriptLine& line);
     void takeTurn();
     bool closePopUp();
@@ -121,11 +126,12 @@ private:
 
     /// What the automatic player has in mind.
     struct Plan {
-        std::string region;       ///< Where to hunt; empty for the best that is open.
-        bool goesDown = false;    ///< Into the region's dungeon, to its boss.
-        bool wantsMenu = false;   ///< For the shop or the spellbook.
-        int defeats = 0;          ///< In a row, below ground.
-        int climbsUntilRank = 0;  ///< Hunts above ground until then.
+        std::string region;               ///< Where to hunt; empty for the best that is open.
+        bool goesDown = false;            ///< Into the region's dungeon, to its boss.
+        bool wantsMenu = false;           ///< For the shop or the spellbook.
+        int defeats = 0;                  ///< In a row, below ground.
+        int climbsUntilRank = 0;          ///< Hunts above ground until then.
+        std::set<std::string> announced;  ///< Regions whose opening has been printed.
         int fightsSinceGiver = 0;
         int fightsSinceDoor = 0;
         int shoppedAtRank = 0;
