@@ -30,6 +30,7 @@ constexpr int fightsBetweenCalls = 6;        ///< On the mission giver.
 constexpr int fightsBetweenDoors = 3;        ///< Before a door or a boss that asked for more is tried again.
 constexpr int turnsBeforeGoingBack = 3;      ///< On a screen that the player has no use for.
 constexpr int mostSpellChoices = 12;         ///< In one visit to the spellbook.
+constexpr int mostReveals = 3;               ///< Of a row in a list.
 constexpr std::string_view arena = "Arena";  ///< A place on the chart for duels, not for hunts.
 
 /// What closes the pop-ups that follow the player's doings, the ones that give something first.
@@ -379,9 +380,21 @@ bool ScriptPlayer::tryDoorOrBoss() {
 }
 
 void ScriptPlayer::bringIntoView(const std::string& target) {
-    closeHint();
-    if (!isShown(target))
-        act("reveal " + target);
+    // A list that is still settling may not follow every drag; a player tries again.
+    for (int tries = 1; closeHint() || !isShown(target); ++tries) {
+        try {
+            act("reveal " + target);
+            return;
+        } catch (const std::runtime_error&) {
+            // Near the end of its list a row may stay at the edge, and still take a tap.
+            if (!Target::named(target).obstacle())
+                return;
+            if (tries == mostReveals)
+                throw;
+            for (int i = 0; i < framesToLook; ++i)
+                frame();
+        }
+    }
 }
 
 void ScriptPlayer::tapWhenReady(std::string_view text) {
