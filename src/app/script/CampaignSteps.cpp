@@ -9,7 +9,6 @@
 #include "core/Possessions/CastleAttrs.h"
 #include "core/Possessions/Spells.h"
 #include "core/Possessions/Weapons.h"
-#include "core/Progress/Player.h"
 #include "core/Progress/Stars.h"
 #include "core/Values/MapValues.h"
 #include "engine/widgets/Interface.h"
@@ -63,13 +62,16 @@ std::string playTime(double seconds) {
     return fmt::format("{}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
 }
 
+/// A region above ground that the rank opens for hunting.
+bool isOpenRegion(const MapValues* area) {
+    return area && area->dungeonLevel == 0 && area->node().name != arena && area->minRank <= Stars::instance->rank;
+}
+
 /// The newest region on the chart that the rank opens.
 std::string bestRegion() {
-    const int rank = Stars::instance->rank;
     const MapValues* best = nullptr;
     for (const MapValues* area : Maps::instance->mapsAttrs)
-        if (area && area->dungeonLevel == 0 && area->node().name != arena && area->minRank <= rank &&
-            (!best || area->minRank > best->minRank))
+        if (isOpenRegion(area) && (!best || area->minRank > best->minRank))
             best = area;
     return best ? best->node().name : "Pinewood";
 }
@@ -88,16 +90,14 @@ const Weapon* betterWeapon() {
 
 /// The best castle that the player can buy now, if it is newer than every one that they own. It adds to what hunts pay.
 const CastleValues* betterCastle() {
-    const int rank = Stars::instance->rank;
-    const CastleValues* best = nullptr;
+    const CastleValues* newestOwned = nullptr;
     for (const CastleValues* castle : CastleAttrs::instance->castlesAttrs)
         if (castle && castle->available)
-            best = castle;
-    const CastleValues* owned = best;
-    best = nullptr;
+            newestOwned = castle;
+    const CastleValues* best = nullptr;
     for (const CastleValues* castle : CastleAttrs::instance->castlesAttrs)
-        if (castle && !castle->available && castle->minRank <= rank && castle->getValue() <= Money::get() &&
-            (!owned || castle->minRank > owned->minRank))
+        if (castle && !castle->available && castle->minRank <= Stars::instance->rank &&
+            castle->getValue() <= Money::get() && (!newestOwned || castle->minRank > newestOwned->minRank))
             best = castle;
     return best;
 }
@@ -167,8 +167,7 @@ void ScriptPlayer::printMilestone(std::string_view text) const {
 
 void ScriptPlayer::announceNewRegions() {
     for (const MapValues* area : Maps::instance->mapsAttrs)
-        if (area && area->dungeonLevel == 0 && area->node().name != arena && area->minRank > 1 &&
-            area->minRank <= Stars::instance->rank && plan.announced.insert(area->node().name).second)
+        if (isOpenRegion(area) && area->minRank > 1 && plan.announced.insert(area->node().name).second)
             printMilestone(area->node().name + " opens");
 }
 
@@ -181,8 +180,7 @@ void ScriptPlayer::tally(ScriptLine& line) {
 }
 
 void ScriptPlayer::takeTurn() {
-    for (int i = 0; i < framesToLook; ++i)
-        frame();
+    look();
     announceNewRegions();
     if (TutorialManager::getStep())
         return passTutorialStep();
@@ -195,7 +193,7 @@ void ScriptPlayer::takeTurn() {
         if (sinceStart.stalls > stalls) {
             plan.defeats = 0;
             plan.climbsUntilRank = Stars::instance->rank + 2;
-        } else if (isBelow && (won ? plan.defeats = 0 : ++plan.defeats) >= 2) {
+        } else if (isBelow && (plan.defeats = won ? 0 : plan.defeats + 1) >= 2) {
             plan.defeats = 0;
             plan.climbsUntilRank = Stars::instance->rank + 1;
         }
@@ -217,12 +215,15 @@ void ScriptPlayer::takeTurn() {
     }
 }
 
-void ScriptPlayer::dismiss(ScriptLine&) {
+void ScriptPlayer::look() {
     for (int i = 0; i < framesToLook; ++i)
         frame();
+}
+
+void ScriptPlayer::dismiss(ScriptLine&) {
+    look();
     while (closePopUp())
-        for (int i = 0; i < framesToLook; ++i)
-            frame();
+        look();
 }
 
 bool ScriptPlayer::closeHint() {
@@ -289,11 +290,9 @@ void ScriptPlayer::spendSpellPoints() {
         const std::string row = "Rows/" + choice->spell->name;
         bringIntoView(row);
         tapWhenReady(row);
-        for (int i = 0; i < framesToLook; ++i)
-            frame();
+        look();
         tapWhenReady(choice->learns ? "Details/Learn" : "Details/Upgrade");
-        for (int i = 0; i < framesToLook; ++i)
-            frame();
+        look();
         tapIfReady("Message/Ok");
     }
     hand.press(Key::Back);
@@ -365,8 +364,7 @@ bool ScriptPlayer::tryDoorOrBoss() {
         return false;
     act("pan " + target);
     tapWhenReady(target);
-    for (int i = 0; i < framesToLook; ++i)
-        frame();
+    look();
     // An open door leads on at once; a shut one asks for its offering, and says so if the player lacks some.
     if (tapIfReady("Offering/Give")) {
         if (target == "Objects/Boss")
@@ -391,8 +389,7 @@ void ScriptPlayer::bringIntoView(const std::string& target) {
                 return;
             if (tries == mostReveals)
                 throw;
-            for (int i = 0; i < framesToLook; ++i)
-                frame();
+            look();
         }
     }
 }

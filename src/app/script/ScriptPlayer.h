@@ -57,6 +57,8 @@ private:
     /// Prints a milestone for each region that the rank has opened since the last time.
     void announceNewRegions();
     void dismiss(ScriptLine& line);
+    /// Lets a moment pass, as a player looks at the screen before the next decision.
+    void look();
     void takeTurn();
     bool closePopUp();
     /// Closes what may come up unasked over any screen: a hint, an offer or an advertisement.
