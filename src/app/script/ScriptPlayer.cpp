@@ -20,23 +20,6 @@ constexpr double defaultWaitSeconds = 30;
     throw std::runtime_error(reason);
 }
 
-/// Why a tap on the middle of the target would not reach it, if it would not.
-std::optional<std::string> obstacleTo(const Target& target) {
-    const auto sighting = target.find();
-    if (!sighting)
-        return target.name() + " is not shown";
-    const Node* node = sighting->node;
-    const Vec2 point = sighting->rect.centre();
-    const Node* hit = Interface::current().hitTest(point);
-    const Node* control = Interface::current().controlAt(point);
-    if (!node || (control && (sighting->inWorld ? !control->get<Selectable>()
-                                                : node->isUnder(*control) || control->isUnder(*node))))
-        return std::nullopt;
-    if (hit && !hit->isUnder(*node) && !node->isUnder(*hit))
-        return fmt::format("{} is covered by {}", node->path(), hit->path());
-    return node->path() + " is disabled, or takes no taps";
-}
-
 /// A control that a finger can reach and that, by its name, closes what it is on.
 std::optional<Vec2> closeButton() {
     constexpr std::string_view closers[] = {"Close", "Back", "Cancel", "NoThanks", "Exit", "Leave", "Ok", "Collect"};
@@ -87,13 +70,30 @@ void ScriptPlayer::perform(ScriptLine& line) {
         {"network", &ScriptPlayer::network}, {"quit", &ScriptPlayer::quit},   {"standby", &ScriptPlayer::standby},
     };
     static const Steps withTheGame = {
-        {"tap", &ScriptPlayer::tap},       {"drag", &ScriptPlayer::drag},     {"pinch", &ScriptPlayer::pinch},
-        {"scroll", &ScriptPlayer::scroll}, {"reveal", &ScriptPlayer::reveal}, {"type", &ScriptPlayer::type},
-        {"key", &ScriptPlayer::key},       {"monkey", &ScriptPlayer::monkey}, {"wait", &ScriptPlayer::wait},
-        {"expect", &ScriptPlayer::expect}, {"tree", &ScriptPlayer::tree},     {"shot", &ScriptPlayer::shot},
-        {"pause", &ScriptPlayer::pause},   {"resume", &ScriptPlayer::resume}, {"restart", &ScriptPlayer::restart},
-        {"fight", &ScriptPlayer::fight},   {"hunt", &ScriptPlayer::hunt},     {"pan", &ScriptPlayer::pan},
-        {"obey", &ScriptPlayer::obey},     {"escape", &ScriptPlayer::escape},
+        {"tap", &ScriptPlayer::tap},
+        {"drag", &ScriptPlayer::drag},
+        {"pinch", &ScriptPlayer::pinch},
+        {"scroll", &ScriptPlayer::scroll},
+        {"reveal", &ScriptPlayer::reveal},
+        {"type", &ScriptPlayer::type},
+        {"key", &ScriptPlayer::key},
+        {"monkey", &ScriptPlayer::monkey},
+        {"wait", &ScriptPlayer::wait},
+        {"expect", &ScriptPlayer::expect},
+        {"tree", &ScriptPlayer::tree},
+        {"shot", &ScriptPlayer::shot},
+        {"pause", &ScriptPlayer::pause},
+        {"resume", &ScriptPlayer::resume},
+        {"restart", &ScriptPlayer::restart},
+        {"fight", &ScriptPlayer::fight},
+        {"hunt", &ScriptPlayer::hunt},
+        {"pan", &ScriptPlayer::pan},
+        {"obey", &ScriptPlayer::obey},
+        {"autoplay", &ScriptPlayer::autoplay},
+        {"milestone", &ScriptPlayer::milestone},
+        {"tally", &ScriptPlayer::tally},
+        {"dismiss", &ScriptPlayer::dismiss},
+        {"escape", &ScriptPlayer::escape},
     };
 
     const std::string name = line.word("a step").text;
@@ -129,7 +129,7 @@ void ScriptPlayer::store(ScriptLine& line) {
 
 void ScriptPlayer::tap(ScriptLine& line) {
     const Target target(line);
-    await([&] { return obstacleTo(target); }, patienceSeconds);
+    await([&] { return target.obstacle(); }, patienceSeconds);
     if (!application.isTimeSimulated()) {
         // A real frame can be long enough for a dialog that is springing in to slip from under the finger.
         constexpr float restingDrift = 2;
@@ -139,7 +139,7 @@ void ScriptPlayer::tap(ScriptLine& line) {
             before = locate(target);
             frame();
         } while (lengthOf(locate(target) - before) > restingDrift && --framesLeft > 0);
-        await([&] { return obstacleTo(target); }, patienceSeconds);
+        await([&] { return target.obstacle(); }, patienceSeconds);
     }
     hand.tap(locate(target));
 }
@@ -214,7 +214,7 @@ void ScriptPlayer::escape(ScriptLine& line) {
     constexpr int mostTries = 40;
     line.require("to");
     const Target home(line);
-    const auto isHome = [&] { return !obstacleTo(home); };
+    const auto isHome = [&] { return !home.obstacle(); };
     const auto settle = [&] {
         for (int left = roundHalfEven(patienceSeconds / FramePacer::frameSeconds); left > 0 && !isHome(); --left)
             frame();
@@ -293,6 +293,7 @@ void ScriptPlayer::standby(ScriptLine&) {
 }
 
 void ScriptPlayer::frame() {
+    playedSeconds += FramePacer::frameSeconds;
     if (!application.frame()) {
         // A monkey will find the way out sooner or later.
         if (!isMonkeying || !stage().isQuitRequested())

@@ -57,6 +57,11 @@ Target::Target(ScriptLine& line) : word(line.word("a path or a text in quotes"))
         container = std::make_shared<Target>(line);
 }
 
+Target Target::named(const std::string& text) {
+    ScriptLine line("a target", text);
+    return Target(line);
+}
+
 std::optional<Sighting> Target::find() const {
     if (point)
         return Sighting{nullptr, {*point, *point}};
@@ -66,6 +71,22 @@ std::optional<Sighting> Target::find() const {
         if (const auto sighting = sight(*node, widgets); sighting && toSkip-- == 0)
             return sighting;
     return std::nullopt;
+}
+
+std::optional<std::string> Target::obstacle() const {
+    const auto sighting = find();
+    if (!sighting)
+        return name() + " is not shown";
+    const Node* node = sighting->node;
+    const Vec2 point = sighting->rect.centre();
+    const Node* hit = Interface::current().hitTest(point);
+    const Node* control = Interface::current().controlAt(point);
+    if (!node || (control && (sighting->inWorld ? !control->get<Selectable>()
+                                                : node->isUnder(*control) || control->isUnder(*node))))
+        return std::nullopt;
+    if (hit && !hit->isUnder(*node) && !node->isUnder(*hit))
+        return fmt::format("{} is covered by {}", node->path(), hit->path());
+    return node->path() + " is disabled, or takes no taps";
 }
 
 Node* Target::findAnywhere() const {

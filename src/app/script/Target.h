@@ -18,10 +18,14 @@ struct Sighting {
 class Target {
 public:
     explicit Target(ScriptLine& line);
+    /// A target written as in a script.
+    static Target named(const std::string& text);
 
     const std::string& name() const { return word.text; }
 
     std::optional<Sighting> find() const;
+    /// Why a tap on its middle would not reach it, if it would not.
+    std::optional<std::string> obstacle() const;
     /// The active node that it names, on the screen or not.
     Node* findAnywhere() const;
 
