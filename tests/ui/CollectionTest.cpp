@@ -11,6 +11,7 @@
 #include "ui/Monsters/MonsterInfoScreen.h"
 #include "ui/Monsters/MonsterItem.h"
 #include "ui/Navigation/MenuManager.h"
+#include "ui/Spells/SlotItem.h"
 #include "ui/Spells/SpellItem.h"
 #include "ui/Spells/SpellsScreen.h"
 #include "ui/Views/DynamicImages.h"
@@ -117,6 +118,33 @@ TEST_F(Collection, AWeaponIsEquippedOnlyOnceOwnedAndARewardGrantsIt) {
     MissionRewardAttr{.itemName = "weaponCutlass"}.process();
     ASSERT_EQ(Weapons::instance->get(), Weapons::instance->get("Cutlass"));
     EXPECT_TRUE(Weapons::instance->get()->available);
+}
+
+TEST_F(Collection, ASlotsBarShrinksAsItsSpellRecharges) {
+    store("spell0.l=", "0");
+    store("spell0.e=", "1");
+    store("spell0.s=", "0");
+    loadGame();
+    frames(5);
+    SpellsScreen::instace->show();
+    Spell& fire = Spells::instance->get("Fire");
+    const EffectAttrs level = fire.attrs();
+    ASSERT_GT(level.timeToCharge, 0);
+    const auto slots = stage().findAll<SlotItem>();
+    const auto slot = std::ranges::find(slots, 0, &SlotItem::i);
+    ASSERT_NE(slot, slots.end());
+    const Node& bar = *(*slot)->buttonBarCooldown.at(0);
+
+    fire.charges = level.maxCharges - 1;
+    for (const auto& [charged, width] : {std::pair{0.f, 180.f}, {0.5f, 90.f}, {0.9f, 18.f}}) {
+        fire.currentChargeTime = charged * level.timeToCharge;
+        frames(1);
+        EXPECT_TRUE(bar.isActive()) << charged;
+        EXPECT_NEAR(bar.size().x, width, 1) << charged;
+    }
+    fire.charges = level.maxCharges;
+    frames(1);
+    EXPECT_FALSE(bar.isActive());
 }
 
 }  // namespace

@@ -40,6 +40,17 @@ TEST_F(PurchaseTest, APriceIsChargedAsItIsShown) {
     }
 }
 
+TEST(Prices, AShopListsDiscountsThenCoinsPvPCoinsAndGemsEachFromTheCheapest) {
+    using enum MoneyType;
+    // A discount that leaves the price as it was still counts as one.
+    const std::tuple<MoneyType, int, float> rows[] = {{Coins, 1, 0.2f},    {Gems, 2, 0.5f},  {Coins, 10, 0},
+                                                      {Coins, 900'000, 0}, {PvPCoins, 1, 0}, {PvPCoins, 50'000, 0},
+                                                      {Gems, 1, 0},        {Gems, 100, 0}};
+    for (std::size_t i = 1; i < std::size(rows); ++i)
+        EXPECT_LT(std::apply(MoneyView::getValueOrder, rows[i - 1]), std::apply(MoneyView::getValueOrder, rows[i]))
+            << i;
+}
+
 TEST_F(PurchaseTest, AShortPurseOrAVisitChargesNothing) {
     loadGame();
     for (const auto& [type, key] : {std::pair{MoneyType::Coins, "no_money"},

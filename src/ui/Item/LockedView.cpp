@@ -35,8 +35,9 @@ void LockedView::onStart() {
 void LockedView::onSave(SecurePrefs& prefs) {
     if (id.empty())
         return;
-    prefs.set(key(), notify);
-    Log::info("Saving: {} {}", key(), notify);
+    const int value = notify ? 1 : 0;
+    prefs.set(key(), value);
+    Log::info("Saving: {} {}", key(), value);
 }
 
 void LockedView::onLoad(SecurePrefs& prefs) {
@@ -44,7 +45,7 @@ void LockedView::onLoad(SecurePrefs& prefs) {
         return;
     notify = prefs.getFlag(key());
     drawn.reset();
-    Log::info("Loading: {} {}", key(), notify);
+    Log::info("Loading: {} {}", key(), notify ? 1 : 0);
 }
 
 void LockedView::draw() {
