@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "battle/Gauges/BattleValue.h"
 #include "battle/Hunting/MonsterCatchManager.h"
+#include "bench/Effects.h"
 #include "bench/Figures.h"
 #include "bench/Timing.h"
 #include "core/Possessions/Weapons.h"
@@ -21,17 +22,7 @@ public:
         for (const char* layer : {"Ui/Screens", "Ui/PopUps"})
             stage().root().find(layer)->hide();
         Weapons::instance->select(0);
-        MonsterCatchManager::startHunt("Gnarlking");
-        using enum EffectType;
-        for (const bool byPlayer : {true, false}) {
-            for (const EffectType type : {Fire, Poison, Defence}) {
-                BattleAction action;
-                action.isSelf = byPlayer;
-                action.effect = {.e = type, .poisonDamage = 1, .effectTime = 1e4f};
-                action.effectName = "effect_Fire";
-                MonsterCatchManager::doAction(action);
-            }
-        }
+        huntWithEffects("Gnarlking");
         for (int frame = 0; frame < 240; ++frame)
             update();
     }

@@ -1,6 +1,7 @@
 #include "battle/Gauges/BattleValue.h"
 #include "battle/Hunting/MonsterCatchManager.h"
 #include "battle/Records/BattleRecordsManager.h"
+#include "bench/Effects.h"
 #include "bench/Figures.h"
 #include "bench/RunningGame.h"
 #include "bench/Timing.h"
@@ -49,20 +50,6 @@ struct Stop {
 template <class Screen>
 Screen& screenAt(const char* path) {
     return stage().root().find(path)->require<Screen>();
-}
-
-void huntWithEffects(const char* monster) {
-    MonsterCatchManager::startHunt(monster);
-    using enum EffectType;
-    for (const bool byPlayer : {true, false}) {
-        for (const EffectType type : {Fire, Poison, Defence}) {
-            BattleAction action;
-            action.isSelf = byPlayer;
-            action.effect = {.e = type, .poisonDamage = 1, .effectTime = 1e4f};
-            action.effectName = "effect_Fire";
-            MonsterCatchManager::doAction(action);
-        }
-    }
 }
 
 MenuManager& menus() {
