@@ -19,10 +19,12 @@ public:
     /// them to it. They are kept for as long as the calls go on, so that its first frame on the screen only shrinks
     /// them.
     void expect(const Sprite& sprite);
-    /// Frees the decoded pixels that nothing has read since the last call. What is in the atlas stays there.
+    /// Frees the decoded pixels that nothing has read since the last call, on another thread. What is in the atlas
+    /// stays there.
     void releaseUnread();
 
 private:
     std::map<std::string, Sprite, std::less<>> sprites;
     std::map<const Sprite*, std::future<std::optional<Bitmap>>> decoding;
+    std::future<void> freeing;
 };
