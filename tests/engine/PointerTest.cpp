@@ -80,6 +80,24 @@ TEST_F(Pointer, AClickNeedsThePressAndTheReleaseOnOneButton) {
     EXPECT_EQ(interface.hitTest(middle), nullptr);
 }
 
+// What a shade shuts out stays shut to a second finger, even when the first one's click lifts the shade in that frame.
+TEST_F(Pointer, TwoFingersInOneFrameClickOnlyWhatWasOpenWhenTheyPressed) {
+    show(R"({name: Lift, size: 100, position: [-200, 0], Button: {}},
+            {name: Behind, size: 100, position: [200, 0], Button: {}},
+            {name: Shade, size: 200, position: [200, 0], Image: {takesTaps: true}})");
+    countClicks("Behind");
+    ui("Lift").require<Button>().onClick.add([&] { ui("Shade").hide(); });
+    const Vec2 lift = middle - Vec2(200, 0), behind = middle + Vec2(200, 0);
+    input.pointerDown(0, lift);
+    input.pointerDown(1, behind);
+    run();
+    input.pointerUp(0, lift);
+    input.pointerUp(1, behind);
+    run();
+    EXPECT_FALSE(ui("Shade").isActive());
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(Pointer, ADragCancelsTheClickAndGoesToTheListOfItsDirection) {
     ScrollView& list = showList();
     ScrollView& pager = ui("Pager").require<ScrollView>();

@@ -7,6 +7,15 @@ void Hand::tap(Vec2 point) {
     runFrame();
 }
 
+void Hand::tapBoth(Vec2 first, Vec2 second) {
+    Input::current().pointerDown(0, first);
+    Input::current().pointerDown(1, second);
+    runFrame();
+    Input::current().pointerUp(0, first);
+    Input::current().pointerUp(1, second);
+    runFrame();
+}
+
 void Hand::drag(Vec2 from, Vec2 to) {
     sweep({{from, to}});
 }

@@ -10,6 +10,8 @@ public:
     explicit Hand(std::function<void()> runFrame) : runFrame(std::move(runFrame)) {}
 
     void tap(Vec2 point);
+    /// Two fingers at once, as a careless thumb and forefinger would.
+    void tapBoth(Vec2 first, Vec2 second);
     /// Rests before it lets go, so that nothing is flung.
     void drag(Vec2 from, Vec2 to);
     /// Two fingers about `centre`, whose distance grows by `factor`.

@@ -11,8 +11,10 @@ void Monkey::act(const Node* spared) {
         return;
     if (roll < 4 || roll >= 96)
         hand.drag(point, anywhere());
-    else if (roll < 88)
+    else if (roll < 86)
         hand.tap(point);
+    else if (roll < 88)
+        hand.tapBoth(point, onAControl());
     else if (roll < 92)
         hand.press(Key::Back);
     else if (roll < 94)

@@ -4,12 +4,13 @@
 
 #include "engine/content/Action.h"
 
-/// Does what content binds to it.
+/// Does what content binds to it, once the tutorial is over: it leads off the map, or to what the guide's shade would
+/// cover, and the tutorial would be left waiting for a monster on a map that is gone.
 class MapButton : public Component {
 public:
     Action onClick;
 
-    void OnClick() { onClick(); }
+    void OnClick();
 };
 BOOST_DESCRIBE_STRUCT(MapButton, (Component), (onClick, OnClick))
 
