@@ -78,6 +78,16 @@ TEST_F(DrawingTest, SpritesAreCheckedAgainstTheIndexAndHoldPixelsOnlyWhileRead) 
     EXPECT_FALSE(corner->holdsPixels());
 }
 
+TEST_F(DrawingTest, ASpriteDecodedInTheFrameThatShowsItKeepsOnlyWhatIsOnTheCard) {
+    loadWorld("");
+    const SpriteRef corner = SpriteRef::find("corner");
+    overlay = [&](DrawList& list) { list.add(corner.get(), {}, {Vec2(0), Vec2(128)}); };
+    expectPixels({{{30, 30}, white}, {{100, 100}, blue}});
+    EXPECT_FALSE(corner->holdsPixels());
+    EXPECT_EQ(corner->pixelAt({0.25f, 0.25f}), white);
+    EXPECT_TRUE(corner->holdsPixels());
+}
+
 TEST_F(DrawingTest, ASpriteThatScrollsInWasDecodedAhead) {
     loadWorld("");
     const SpriteRef corner = SpriteRef::find("corner");

@@ -30,6 +30,15 @@ const Bitmap& Sprite::pixels() const {
     return *bitmap;
 }
 
+Bitmap Sprite::render(int level) const {
+    if (bitmap)
+        return reduced(pixels(), level);
+    std::optional<Bitmap> decoded = loadPng(file);
+    if (!decoded)
+        return reduced(pixels(), level);
+    return level == 0 ? std::move(*decoded) : reduced(*decoded, level);
+}
+
 Color Sprite::pixelAt(Vec2 fraction) const {
     if (!Rect{Vec2(0), Vec2(1)}.contains(fraction))
         return {0, 0, 0, 0};

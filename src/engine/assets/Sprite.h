@@ -25,7 +25,9 @@ public:
     /// One polygon round each solid part, in the space of `worldRect`. Soft shadows are not solid.
     const std::vector<Polygon>& outlines() const;
 
-    Bitmap render(int level) const override { return reduced(pixels(), level); }
+    /// Keeps no pixels that it had to decode: the atlas holds what it draws on the card, and a sprite that is also
+    /// probed or expected holds its own.
+    Bitmap render(int level) const override;
     bool holdsPixels() const { return bitmap.has_value(); }
 
 private:
