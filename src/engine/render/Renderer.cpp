@@ -8,8 +8,6 @@
 #include "engine/render/LiveList.h"
 #include "engine/render/Screen.h"
 
-#include <malloc.h>
-
 namespace {
 
 constexpr int framesBetweenReleases = 2 * 60;
@@ -79,8 +77,4 @@ void Renderer::release(int idleFrames) {
     Content::current().sprites().releaseUnread();
     if (batcher)
         batcher->atlas.releaseIdle(idleFrames);
-    // Pictures and their textures are freed in small blocks amid live ones, on whichever thread decoded them, so
-    // the allocator's heaps seldom shrink of themselves. Handing the free pages back keeps the game's size to what
-    // it holds, hour after hour.
-    malloc_trim(0);
 }
