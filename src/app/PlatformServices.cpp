@@ -5,7 +5,7 @@
 namespace {
 
 /// A run without a window must not reach the desktop either.
-void launchNothing(std::vector<std::string> /*command*/) {}
+void launchNothing(std::vector<std::string> /*command*/) {}  // NOLINT(performance-unnecessary-value-param): a Launcher
 
 }  // namespace
 

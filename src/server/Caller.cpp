@@ -40,7 +40,7 @@ std::string Tokens::hash(std::string_view token) {
 }
 
 Devices::Issued Devices::enrol(Database& database) {
-    const Issued issued{randomHex(uidBytes), Tokens::create()};
+    Issued issued{randomHex(uidBytes), Tokens::create()};
     database.query("INSERT INTO devices VALUES ($1, $2)", {Tokens::hash(issued.token), issued.uid});
     return issued;
 }

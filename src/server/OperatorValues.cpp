@@ -21,6 +21,7 @@ OperatorValues OperatorValues::read(const std::string& file) {
                 for (const auto& [name, remote] : value.get<Json::object_t>())
                     values.remoteValues[name] = remote.is_string() ? remote.get<std::string>() : remote.dump();
             else
+                // NOLINTNEXTLINE(performance-inefficient-string-concatenation): once, on the way out
                 throw std::runtime_error(file + ": there is no value \"" + key + '"');
         }
     } catch (const Json::exception& error) {

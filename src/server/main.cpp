@@ -86,12 +86,13 @@ void serve(const Options& options) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): all is caught but what writing the error itself may throw
 int main(int argc, char** argv) {
     CLI::App app("The backend of Brakkenholt. Prints its address once it serves.");
     Options options;
-    describe(app, options);
-    CLI11_PARSE(app, argc, argv);
     try {
+        describe(app, options);
+        CLI11_PARSE(app, argc, argv);
         serve(options);
     } catch (const std::exception& error) {
         std::cerr << "brakkenholt-server: " << error.what() << '\n';

@@ -37,6 +37,7 @@ public:
 
     TimeSpan operator+(TimeSpan other) const { return fromTicks(ticks_ + other.ticks_); }
     TimeSpan operator-(TimeSpan other) const { return fromTicks(ticks_ - other.ticks_); }
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the 0 that a defaulted <=> compares with for a pointer
     auto operator<=>(const TimeSpan&) const = default;
 
 private:
@@ -71,6 +72,7 @@ public:
     DateTime operator+(TimeSpan span) const { return DateTime(utcTicks + span.ticks()); }
     DateTime operator-(TimeSpan span) const { return DateTime(utcTicks - span.ticks()); }
     TimeSpan operator-(DateTime other) const { return TimeSpan::fromTicks(utcTicks - other.utcTicks); }
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the 0 that a defaulted <=> compares with for a pointer
     auto operator<=>(const DateTime&) const = default;
 
 private:

@@ -35,24 +35,24 @@ Condition readSaved(ScriptLine& line) {
             plain ? Preferences::current().getString(key) : SecurePrefs::readStored(key).value_or("");
         return unless(test(value), fmt::format("{} is saved as \"{}\"", key, value));
     };
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses a std::function held in a lambda's capture
 
 /// A test of a target's node, which must be visible for a start.
-Condition ofShown(Target target, std::function<Complaint(const Node&)> test) {
+Condition ofShown(const Target& target, const std::function<Complaint(const Node&)>& test) {
     return [target, test]() -> Complaint {
         const auto sighting = target.find();
         return sighting && sighting->node ? test(*sighting->node) : target.name() + " is not shown";
     };
 }
 
-Condition ofText(Target target, TextTest test) {
+Condition ofText(const Target& target, const TextTest& test) {
     return ofShown(target, [test](const Node& node) {
         const std::string text = Target::textOf(node);
         return unless(test(text), fmt::format("{} says \"{}\"", node.path(), text));
     });
 }
 
-Condition ofControl(Target target, bool wanted) {
+Condition ofControl(const Target& target, bool wanted) {
     return ofShown(target, [wanted](const Node& node) {
         const auto* control = node.findAbove<Selectable>();
         return unless(control && control->isInteractable() == wanted,

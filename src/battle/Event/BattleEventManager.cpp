@@ -68,7 +68,8 @@ void BattleEventManager::cancel() {
 
 void BattleEventManager::showOnly(const Node* pane) {
     for (Node* each : {screen.get(), loseScreen.get(), ticketsScreen.get()})
-        each->setActive(each == pane);
+        if (each)
+            each->setActive(each == pane);
     drawTickets();
 }
 

@@ -137,7 +137,7 @@ void Wheel::onEnable() {
 
 void Wheel::onStart() {
     SaveLoad::onStart();
-    anglePerItem = infos.empty() ? 0 : static_cast<float>(fullTurn / infos.size());
+    anglePerItem = infos.empty() ? 0 : static_cast<float>(fullTurn) / static_cast<float>(infos.size());
     valueText->text = std::to_string(spinCost);
 }
 

@@ -27,5 +27,5 @@ public:
     Shape shape(char32_t character) const;
 
 private:
-    struct _TTF_Font* font;
+    struct _TTF_Font* font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf names its font so
 };

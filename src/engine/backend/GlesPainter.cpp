@@ -74,6 +74,7 @@ void uploadQuadIndices() {
 
 void readVerticesFrom(std::size_t first) {
     const auto point = [first](Attribute attribute, int count, GLenum type, std::size_t offset) {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer as a pointer
         const auto* start = reinterpret_cast<const void*>(first * sizeof(Vertex) + offset);
         glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), start);
     };

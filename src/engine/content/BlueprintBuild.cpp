@@ -19,6 +19,7 @@ void readAnchor(Reader& reader, const Source& source, Node& node) {
         readValue(reader, source, anchors);
     } else {
         std::vector<std::string_view> names;
+        names.reserve(named.size());
         for (const auto& entry : named)
             names.push_back(entry.first);
         if (const auto index = reader.choose(source, names)) {

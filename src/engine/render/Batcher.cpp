@@ -33,6 +33,7 @@ Affine inPixels(const Affine& shape, float pixelsPerUnit) {
 
 Pixel premultiplied(Color color) {
     const float alpha = clamp01(color.a) * 255;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is never negative, where adding a half rounds right
     const auto channel = [alpha](float value) { return std::uint8_t(clamp01(value) * alpha + 0.5f); };
     return {channel(color.r), channel(color.g), channel(color.b), channel(1)};
 }

@@ -17,6 +17,7 @@ private:
         std::int64_t depth;
         std::size_t treeIndex;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the 0 that a defaulted <=> compares with for a pointer
         auto operator<=>(const Sorted&) const = default;
     };
 

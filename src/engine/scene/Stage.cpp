@@ -121,7 +121,8 @@ void Stage::callCreated(const std::function<void(Component&)>& call) {
             guard(component->owner, [&] { call(*component); });
 }
 
-void Stage::callEach(std::vector<std::function<void()>> listeners) {
+// A copy, for a listener may add or remove listeners as it is called.
+void Stage::callEach(std::vector<std::function<void()>> listeners) {  // NOLINT(performance-unnecessary-value-param)
     for (const auto& listener : listeners)
         guard(nullptr, listener);
 }

@@ -17,7 +17,8 @@ void tell(const Done& done) {
 }
 
 /// Opens the saved game and asks `question`. A yes leads to `proceed`.
-void openAndAsk(const char* question, Done done, void (*showFailure)(), std::function<void(SavedGame)> proceed) {
+void openAndAsk(const char* question, const Done& done, void (*showFailure)(),
+                const std::function<void(SavedGame)>& proceed) {
     if (!SocialController::isAuthenticated())
         return tell(done);
     GameServices::current().openSavedGame().then(*SocialController::instance, [=](const Answer<SavedGame>& opened) {
@@ -34,7 +35,7 @@ void openAndAsk(const char* question, Done done, void (*showFailure)(), std::fun
     });
 }
 
-void commit(SavedGame game, Done done) {
+void commit(SavedGame game, const Done& done) {
     Overlay::SaveAnim();
     game.playedSeconds = static_cast<std::int64_t>(SecurePrefs::totalTime());
     game.description = "Saved game at " + DateTime::now().toText();
@@ -52,13 +53,14 @@ void commit(SavedGame game, Done done) {
 
 }  // namespace
 
-void SocialController::saveToCloud(Done done) {
-    openAndAsk("ask_save_cloud", done, Overlay::SaveFailedAnim, [done](SavedGame game) { commit(game, done); });
+void SocialController::saveToCloud(const Done& done) {
+    openAndAsk("ask_save_cloud", done, Overlay::SaveFailedAnim,
+               [done](SavedGame game) { commit(std::move(game), done); });
 }
 
-void SocialController::loadFromCloud(Done done) {
+void SocialController::loadFromCloud(const Done& done) {
     openAndAsk("ask_load_cloud", done, Overlay::LoadFailedAnim,
-               [done](SavedGame) { instance->start(instance->restore(done)); });
+               [done](const SavedGame&) { instance->start(instance->restore(done)); });
 }
 
 Routine SocialController::restore(Done done) {

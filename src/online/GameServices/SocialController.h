@@ -34,9 +34,9 @@ public:
     static void ShowAchievements2() { ShowAchievements(); }
 
     // SavedGame.cpp. Both ask first; `done` is not called when the player says no.
-    static void saveToCloud(Done done = {});
+    static void saveToCloud(const Done& done = {});
     /// Replaces the whole save, and starts the scene afresh.
-    static void loadFromCloud(Done done = {});
+    static void loadFromCloud(const Done& done = {});
 
 private:
     /// A score, or 1 for an unlocked achievement.

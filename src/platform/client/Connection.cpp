@@ -122,11 +122,12 @@ Answer<std::string> Connection::callAndWait(HttpRequest request) {
 }
 
 TreeChannel::Events Connection::channelEvents() {
-    return {[this](const std::string& token, Answer<Json> uids) { later([=, this] { identified(token, uids); }); },
-            [this] { later([this] { reachable = false; }); },
-            [this](std::string path, Json changes) {
-                later([this, path = std::move(path), changes = std::move(changes)] { onChanged(path, changes); });
-            }};
+    return {
+        [this](const std::string& token, const Answer<Json>& uids) { later([=, this] { identified(token, uids); }); },
+        [this] { later([this] { reachable = false; }); },
+        [this](std::string path, Json changes) {
+            later([this, path = std::move(path), changes = std::move(changes)] { onChanged(path, changes); });
+        }};
 }
 
 void Connection::identified(const std::string& token, const Answer<Json>& uids) {

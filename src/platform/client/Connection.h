@@ -87,8 +87,9 @@ Answer<T> decoded(Answer<From> answer, const Decode& decode) {
 inline constexpr auto ignoreValue = [](const auto&) { return std::monostate(); };
 
 template <class T, class Decode>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved on, which the check misses in a template
 Pending<T> Connection::callFor(HttpRequest request, Bearer bearer, Decode decode) {
-    const Pending<T> pending;
+    Pending<T> pending;
     call(std::move(request), bearer,
          [pending, decode](Answer<std::string> body) { pending.settle(decoded<T>(std::move(body), decode)); });
     return pending;

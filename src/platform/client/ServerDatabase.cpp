@@ -62,7 +62,7 @@ ServerDatabase::ServerDatabase(Connection& connection) : connection(connection) 
 }
 
 Pending<> ServerDatabase::set(const std::string& path, const Json& value) {
-    const Pending<> write;
+    Pending<> write;
     const Json edit = {{"path", path}, {"value", value}};
     connection.ask({{{"op", "write"}, {"edits", Json::array({edit})}},
                     Kind::Repeatable,
@@ -72,7 +72,7 @@ Pending<> ServerDatabase::set(const std::string& path, const Json& value) {
 }
 
 Pending<Snapshot> ServerDatabase::read(const std::string& path) {
-    const Pending<Snapshot> reading;
+    Pending<Snapshot> reading;
     const auto wrap = [path](Json value) {
         return Snapshot(std::string(JsonTree::lastKey(path)), std::make_shared<Json>(std::move(value)));
     };

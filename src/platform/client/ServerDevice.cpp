@@ -23,7 +23,7 @@ std::optional<std::string> ServerDevice::currentUser() const {
 
 Pending<std::string> ServerDevice::signInAnonymously() {
     if (const auto uid = currentUser()) {
-        const Pending<std::string> known;
+        Pending<std::string> known;
         connection.later([known, uid] { known.settle({*uid}); });
         return known;
     }

@@ -16,7 +16,7 @@ using Bearer = Connection::Bearer;
 Pending<> ServerGameServices::authenticate() {
     if (!isSignedIn())
         return SignInSheet::show();
-    const Pending<> remembered;
+    Pending<> remembered;
     connection.later([remembered] { remembered.settle({}); });
     return remembered;
 }
@@ -86,7 +86,7 @@ Pending<> ServerGameServices::commitSavedGame(const SavedGame& update, std::stri
 }
 
 Pending<std::string> ServerGameServices::readSavedGame() {
-    const Pending<std::string> reading;
+    Pending<std::string> reading;
     // The save's uids are granted to a device, so there must be one.
     device.signInAnonymously().then(
         [this, reading, deadline = Connection::deadline()](const Answer<std::string>& user) {

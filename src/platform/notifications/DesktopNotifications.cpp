@@ -48,6 +48,7 @@ DesktopNotifications::DesktopNotifications(const std::filesystem::path& folder, 
 
 void DesktopNotifications::launchDetached(std::vector<std::string> command) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command)
         arguments.push_back(word.data());
     arguments.push_back(nullptr);

@@ -59,7 +59,7 @@ private:
 
     template <class T = std::monostate>
     static Pending<T> fail() {
-        const Pending<T> call;
+        Pending<T> call;
         stage().queue.post([call] { call.settle(noServer<T>()); });
         return call;
     }

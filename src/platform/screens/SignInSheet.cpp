@@ -34,7 +34,7 @@ void answerNextFrame(const Pending<>& outcome, bool isSignedIn) {
 
 Pending<> SignInSheet::show() {
     if (instance) {
-        const Pending<> second;
+        Pending<> second;
         answerNextFrame(second, false);
         return second;
     }

@@ -17,7 +17,7 @@ constexpr int binaryFormat = 1;
 constexpr const char* sessionSettings =
     "SET client_min_messages = warning; SET idle_in_transaction_session_timeout = '30s'";
 
-class PostgresDatabase : public Database {
+class PostgresDatabase final : public Database {
 public:
     explicit PostgresDatabase(std::string url) : url(std::move(url)) { connectIfLost(); }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-class SqliteDatabase : public Database {
+class SqliteDatabase final : public Database {
 public:
     explicit SqliteDatabase(const std::string& file) : file(file) {
         sqlite3* opened = nullptr;

@@ -91,6 +91,7 @@ bool otherPlayerAdding(const Access& access) {
 }
 
 bool ownerClearingOrFellowInviting(const Access& access) {
+    // NOLINTNEXTLINE(readability-container-size-empty): a Json's empty() is false for every string
     if (access.after->is_null() || *access.after == "")
         return owner(access);
     const Json& id = at(*access.after, "BattleID");

@@ -9,7 +9,7 @@
 struct Access;
 struct Rule;
 
-struct Record {
+struct Record {  // NOLINT(bugprone-exception-escape): the check cannot see that Json moves without throwing
     Json value;
     std::string creator;  ///< The uid of its first writer.
 };

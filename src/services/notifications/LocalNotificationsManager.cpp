@@ -110,6 +110,7 @@ std::vector<TimeSpan> LocalNotificationsManager::genericDelays() const {
 
 void LocalNotificationsManager::replaceAllWith(const std::vector<Notification>& notifications) const {
     std::vector<ScheduledNotification> requests;
+    requests.reserve(notifications.size());
     for (const Notification& notification : notifications)
         requests.push_back({.title = notification.Title.value_or(settings.GenericNotificationTitle),
                             .text = notification.Text,

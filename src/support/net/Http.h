@@ -34,8 +34,9 @@ public:
     HttpClient(EventLoop& loop, ServerAddress address);
 
     /// Always answers, at the latest after `timeout`.
-    void fetch(HttpRequest request, std::chrono::milliseconds timeout, Respond respond) const;
-    void openWebSocket(std::string target, const WebSocket::Limits& limits, WebSocket::Opened opened) const;
+    void fetch(HttpRequest request, std::chrono::milliseconds timeout, const Respond& respond) const;
+    void openWebSocket(const std::string& target, const WebSocket::Limits& limits,
+                       const WebSocket::Opened& opened) const;
 
     struct Route;
 

@@ -40,7 +40,7 @@ public:
                                }));
     }
 
-    void exchange(HttpRequest outgoing, Respond respond) {
+    void exchange(HttpRequest outgoing, const Respond& respond) {
         request.method_string(outgoing.method);
         request.target(outgoing.target);
         request.set(http::field::host, route->address.authority());
@@ -88,7 +88,7 @@ private:
         stream.tls()->async_handshake(asio::ssl::stream_base::client, step([this] { connected(*this); }));
     }
 
-    void readAnswer(Respond respond) {
+    void readAnswer(const Respond& respond) {
         http::async_read(stream, buffer, parser, step([this, respond](size_t) {
                              failed = nullptr;
                              respond({static_cast<int>(parser.get().result_int()), std::move(parser.get().body())});
@@ -127,14 +127,15 @@ HttpClient::HttpClient(EventLoop& loop, ServerAddress address)
         security.load_verify_file(route->address.trustedCertificates);
 }
 
-void HttpClient::fetch(HttpRequest request, std::chrono::milliseconds timeout, Respond respond) const {
+void HttpClient::fetch(HttpRequest request, std::chrono::milliseconds timeout, const Respond& respond) const {
     const auto call = std::make_shared<Call>(route, [respond](const std::string& reason) { respond({0, reason}); });
     call->connect(timeout, [request = std::move(request), respond](Call& open) mutable {
         open.exchange(std::move(request), respond);
     });
 }
 
-void HttpClient::openWebSocket(std::string target, const WebSocket::Limits& limits, WebSocket::Opened opened) const {
+void HttpClient::openWebSocket(const std::string& target, const WebSocket::Limits& limits,
+                               const WebSocket::Opened& opened) const {
     const auto call = std::make_shared<Call>(route, [opened](const std::string& reason) { opened(nullptr, reason); });
     call->connect(limits.patience, [=](Call& open) { open.upgrade(target, limits, opened); });
 }

@@ -7,7 +7,7 @@
 #include "world/Camera/MainCamera.h"
 
 void SpeakerScreen::open(Vec2 speakerPosition, Callback fill) {
-    enqueue([this, speakerPosition, fill] {
+    enqueue([this, speakerPosition, fill = std::move(fill)] {
         active = true;
         fill();
         MainCamera::moveToPos(speakerPosition);

@@ -30,7 +30,7 @@ std::optional<std::string> takePlaceholder(std::string_view& text, const std::ve
     const auto [end, error] = std::from_chars(text.data() + prefixLength, text.data() + text.size(), row);
     if (error != std::errc() || row >= rows.size())
         return std::nullopt;
-    const auto value = figure(text[1], rows[row]);
+    auto value = figure(text[1], rows[row]);
     if (value)
         text.remove_prefix(end - text.data());
     return value;

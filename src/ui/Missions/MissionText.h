@@ -13,6 +13,7 @@ struct MissionFigures {
 template <class Row>
 std::vector<MissionFigures> figuresOf(const std::vector<Row>& rows) {
     std::vector<MissionFigures> figures;
+    figures.reserve(rows.size());
     for (const Row& row : rows)
         figures.push_back({row.quantity, row.minSize});
     return figures;

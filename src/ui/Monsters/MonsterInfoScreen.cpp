@@ -36,7 +36,7 @@ void addLine(const MonsterInfoItem& base, Node& list, const SpriteRef& icon, con
 }
 
 std::string kindOf(const MonsterValues& monster) {
-    const std::string rarity = TextLang::get("rarity_" + (monster.boss ? "Boss" : enumName(monster.rarity)));
+    std::string rarity = TextLang::get("rarity_" + (monster.boss ? "Boss" : enumName(monster.rarity)));
     if (monster.element == Element::None)
         return rarity;
     return rarity + " · " + TextLang::get("element_" + enumName(monster.element));

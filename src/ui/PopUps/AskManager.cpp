@@ -8,7 +8,8 @@ void AskManager::onCreate() {
     stars->hide();
 }
 
-void AskManager::show(std::string text, Answer action, Callback onDrop, std::function<bool()> isAsked) {
+void AskManager::show(const std::string& text, const Answer& action, Callback onDrop,
+                      const std::function<bool()>& isAsked) {
     if (!instance)
         return;
     const auto fill = [=] {
@@ -27,7 +28,7 @@ void AskManager::onFrame() {
     }
 }
 
-void AskManager::showRating(std::string text, Answer action) {
+void AskManager::showRating(const std::string& text, const Answer& action) {
     if (!instance)
         return;
     instance->enqueue([=] {

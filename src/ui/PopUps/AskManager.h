@@ -17,11 +17,12 @@ public:
 
     /// `onDrop` is called in place of `action` when the question is closed unanswered. A question whose `isAsked`
     /// turns false goes away unanswered, as soon as it shows.
-    static void show(std::string text, Answer action, Callback onDrop = {}, std::function<bool()> isAsked = {});
+    static void show(const std::string& text, const Answer& action, Callback onDrop = {},
+                     const std::function<bool()>& isAsked = {});
     /// Closes the question that is showing, unanswered.
     static void forceHide() { instance->drop(); }
     /// A question with the rating's stars, which come and go with it and never touch its neighbours in the queue.
-    static void showRating(std::string text, Answer action);
+    static void showRating(const std::string& text, const Answer& action);
 
     void yes() { answer(true); }
     void no() { answer(false); }

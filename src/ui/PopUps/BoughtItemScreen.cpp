@@ -19,7 +19,7 @@ void BoughtItemScreen::onCheck(ContentCheck& check) const {
     anim->requireStates(check, {closingState});
 }
 
-void BoughtItemScreen::show(SpriteRef sprite, std::string name) {
+void BoughtItemScreen::show(SpriteRef sprite, const std::string& name) {
     enqueue([=, this] { image->build(sprite, name); });
 }
 

@@ -25,7 +25,7 @@ public:
     Ref<Animator> anim;
     Ref<BoughtItem> image;
 
-    void show(SpriteRef sprite, std::string name);
+    void show(SpriteRef sprite, const std::string& name);
     void hide();
 
     void onCheck(ContentCheck& check) const override;

@@ -17,17 +17,17 @@ void MessagePopUp::write(const std::string& message, bool playSound) {
     sound->setEnabled(playSound);
 }
 
-void MsgManager::show(std::string text, Callback action, bool playSound) {
+void MsgManager::show(const std::string& text, Callback action, bool playSound) {
     if (instance)
         instance->enqueue([=] { instance->write(text, playSound); }, std::move(action));
 }
 
-void MsgManager::showBefore(std::string text, Callback sequel) {
+void MsgManager::showBefore(const std::string& text, const Callback& sequel) {
     if (instance)
         instance->enqueue([=] { instance->write(text, false); }, sequel, sequel);
 }
 
-void BigMsgManager::show(std::string text, int quantity, Callback action, bool playSound) {
+void BigMsgManager::show(const std::string& text, int quantity, Callback action, bool playSound) {
     const auto fill = [=] {
         instance->write(text, playSound);
         instance->quantityInt = quantity;

@@ -24,9 +24,9 @@ public:
     static inline Ref<MsgManager> instance;
 
     /// `action` runs when the player closes this message.
-    static void show(std::string text, Callback action = {}, bool playSound = false);
+    static void show(const std::string& text, Callback action = {}, bool playSound = false);
     /// `sequel` runs however the message goes, also when a change of menu drops it.
-    static void showBefore(std::string text, Callback sequel);
+    static void showBefore(const std::string& text, const Callback& sequel);
     /// Closes the message that is showing, without its callback.
     static void forceHide() { instance->drop(); }
 
@@ -43,7 +43,7 @@ public:
 
     Ref<Text> quantityText;
 
-    static void show(std::string text, int quantity, Callback action = {}, bool playSound = false);
+    static void show(const std::string& text, int quantity, Callback action = {}, bool playSound = false);
     static void forceHide() { instance->dismiss(); }
     /// Grants the gift and closes.
     void ok();

@@ -3,12 +3,13 @@
 #include "ui/PopUps/ScreenPriority.h"
 
 void QueuedPopUp::enqueue(Callback fill, Callback onClose, Callback onDrop) {
-    ScreenPriority::instance->lockScreen(*this, [self = Ref(this), fill, onClose, onDrop] {
-        self->action = onClose;
-        self->dropAction = onDrop;
-        fill();
-        self->screen->show();
-    });
+    ScreenPriority::instance->lockScreen(
+        *this, [self = Ref(this), fill = std::move(fill), onClose = std::move(onClose), onDrop = std::move(onDrop)] {
+            self->action = onClose;
+            self->dropAction = onDrop;
+            fill();
+            self->screen->show();
+        });
 }
 
 void QueuedPopUp::close() {

@@ -15,7 +15,7 @@ void RewardScreen::show(const MissionRewardAttr& reward, Callback action) {
         show(reward, TextLang::get(reward.getCount() < 0 ? "lose" : "earned"), {}, std::move(action));
 }
 
-void RewardScreen::show(const MissionRewardAttr& reward, std::string text, std::string_view textColor,
+void RewardScreen::show(const MissionRewardAttr& reward, const std::string& text, std::string_view textColor,
                         Callback action) {
     if (!instance)
         return;

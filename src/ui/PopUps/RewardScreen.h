@@ -20,7 +20,7 @@ public:
 
     static void show(const MissionRewardAttr& reward, Callback action = {});
     /// Unless `textColor` reads as "#rrggbb", the text has the label's own colour.
-    static void show(const MissionRewardAttr& reward, std::string text, std::string_view textColor = {},
+    static void show(const MissionRewardAttr& reward, const std::string& text, std::string_view textColor = {},
                      Callback action = {});
     void hide() { close(); }
 

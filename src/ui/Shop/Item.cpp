@@ -38,7 +38,8 @@ void Item::drawButtons() {
     const bool asks = !isForSale() && !MultiplayerSocial::isView() && subscribeID < std::ssize(subButton);
     const Node* shown = asks ? subButton[subscribeID].get() : nullptr;
     for (Node* button : subButton)
-        button->setActive(button == shown);
+        if (button)
+            button->setActive(button == shown);
 }
 
 void HuntCabinItem::onEnable() {
