@@ -89,6 +89,8 @@ void TutorialManager::onCreate() {
         SecurePrefs::instance->set(key, 1);
     if (!isFinishForStart())
         Preferences::current().deleteAll();
+    // A scene with nothing to teach holds nothing back, from its very first frame.
+    finished = steps.empty();
 }
 
 void TutorialManager::onStart() {
@@ -123,8 +125,9 @@ void TutorialManager::onLateFrame() {
 }
 
 void TutorialManager::onLoad(SecurePrefs& prefs) {
-    finished = prefs.getFlag(key);
-    if (!finished)
+    const bool stored = prefs.getFlag(key);
+    finished = stored || steps.empty();
+    if (!stored)
         Analytics::LogTutorialBegin();
 }
 
