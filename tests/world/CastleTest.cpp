@@ -6,6 +6,7 @@
 #include "core/Possessions/CastleAttrs.h"
 #include "engine/widgets/Text.h"
 #include "online/Account/MultiplayerSocial.h"
+#include "platform/online/OfflineBackend.h"
 #include "support/Binary.h"
 #include "tests/game/GameTest.h"
 #include "ui/Navigation/MenuManager.h"
@@ -19,6 +20,30 @@
 #include "world/TileSystem/TileObject.h"
 
 namespace {
+
+/// A call that has already been answered.
+template <class T>
+Pending<T> answered(T value) {
+    Pending<T> call;
+    call.settle({std::move(value)});
+    return call;
+}
+
+/// A signed-in account that had the explorer's achievement before this device won anything.
+class Account : public OfflineBackend {
+public:
+    std::vector<std::string> unlocked;
+
+    bool isReachable() const override { return true; }
+    std::string accountName() const override { return "Anna"; }
+    Pending<std::vector<std::string>> loadAchievements() override {
+        return answered(std::vector{std::string(Wire::achievements[1])});
+    }
+    Pending<> unlockAchievement(std::string_view achievement) override {
+        unlocked.emplace_back(achievement);
+        return answered(std::monostate{});
+    }
+};
 
 class CastleTest : public GameTest {
 protected:
@@ -187,6 +212,19 @@ TEST_F(CastleTest, TrophiesAreWonOnceAtHomeAndPresentedInTurn) {
     wait(2);
     EXPECT_TRUE(TrophyManager::isActive(5));
     EXPECT_FALSE(TrophyManager::t->trophyScreen->isActive());
+}
+
+TEST_F(CastleTest, TrophiesAndTheAccountsAchievementsFollowEachOther) {
+    Account account;
+    store("Trophy0", "1");
+    store("Trophy5", "1");
+    liveIn(0);
+    wait(1);
+
+    // Won quietly, and reported with the one won here; a boss's trophy has no achievement.
+    EXPECT_TRUE(TrophyManager::isActive(TrophyManager::Explorer));
+    EXPECT_FALSE(TrophyManager::t->trophyScreen->isActive());
+    EXPECT_THAT(account.unlocked, testing::UnorderedElementsAre(Wire::achievements[0], Wire::achievements[1]));
 }
 
 }  // namespace
