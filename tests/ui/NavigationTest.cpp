@@ -182,6 +182,7 @@ TEST_F(NavigationTest, OnlyTheHighestLevelOfMusicPlays) {
 
 TEST_F(NavigationTest, MusicStaysOffOverARestart) {
     Sounds::setMusic(false);
+    EXPECT_THAT(cloud.analytics, testing::Contains("Music item_name=off quantity=1"));
     restart();
     frames(1);
     EXPECT_EQ(Mixer::current().musicDecibels, Mixer::silentDecibels);
