@@ -68,3 +68,25 @@ private:
     int lastShown = -1;
 };
 BOOST_DESCRIBE_STRUCT(Currency, (SaveLoad), (max, text, valuechange))
+
+/// A currency that is reached through the statics of `Self`, and whose every gain is written to disk at once.
+template <class Self>
+class SavedCurrency : public Currency {
+public:
+    static inline Ref<Self> p;
+
+    static int get() { return p->money(); }
+    static int getReached() { return p ? p->reached : 0; }
+    static bool canAdd(int total) { return p->hasRoomFor(total); }
+    static bool canRemove(int total) { return p->covers(total); }
+    static void add(int total) { p->earnAndSave(total); }
+    static void remove(int total, const std::string& name) { p->spend(total, name); }
+
+protected:
+    using Currency::Currency;
+
+private:
+    void onCreate() override { p = static_cast<Self*>(this); }
+
+    BOOST_DESCRIBE_CLASS(SavedCurrency, (Currency), (), (), ())
+};

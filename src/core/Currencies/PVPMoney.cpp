@@ -5,13 +5,13 @@
 #include "ui/PopUps/MsgManager.h"
 
 PVPMoney::PVPMoney()
-    : Currency({.key = "pvp_money",
-                .startAmount = 0,
-                .defaultMax = 9999,
-                .mask = 0x1c87f25b,
-                .outOfRange = "Inconsistent data, pvp-coins count out of range!",
-                .logEarned = Analytics::logEarnPVPCoins,
-                .logSpent = Analytics::logSpentPVPCoins}) {}
+    : SavedCurrency({.key = "pvp_money",
+                     .startAmount = 0,
+                     .defaultMax = 9999,
+                     .mask = 0x1c87f25b,
+                     .outOfRange = "Inconsistent data, pvp-coins count out of range!",
+                     .logEarned = Analytics::logEarnPVPCoins,
+                     .logSpent = Analytics::logSpentPVPCoins}) {}
 
 void PVPMoney::press() {
     constexpr int cheatAmount = 999;

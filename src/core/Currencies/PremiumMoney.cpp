@@ -7,16 +7,16 @@
 #include "ui/Navigation/MenuManager.h"
 
 PremiumMoney::PremiumMoney()
-    : Currency({.key = "p_money",
-                .startAmount = 2,
-                .defaultMax = 999,
-                .mask = 0x51d3a4e9,
-                .outOfRange = "Inconsistent data, coins count out of range!",
-                .logEarned = Analytics::logEarnGems,
-                .logSpent = Analytics::logSpentGems,
-                .reachedKey = "gems_reached",
-                .milestoneEvent = "Gems_Reached",
-                .milestones = {99, 250, 500, 999}}) {}
+    : SavedCurrency({.key = "p_money",
+                     .startAmount = 2,
+                     .defaultMax = 999,
+                     .mask = 0x51d3a4e9,
+                     .outOfRange = "Inconsistent data, coins count out of range!",
+                     .logEarned = Analytics::logEarnGems,
+                     .logSpent = Analytics::logSpentGems,
+                     .reachedKey = "gems_reached",
+                     .milestoneEvent = "Gems_Reached",
+                     .milestones = {99, 250, 500, 999}}) {}
 
 void PremiumMoney::press() {
     constexpr int cheatAmount = 999;
