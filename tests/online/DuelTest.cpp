@@ -214,12 +214,35 @@ TEST_F(DuelTest, EachSoundMessageCountsOnceAndADecidedFightIsShared) {
     EXPECT_FALSE(isLocked());
 }
 
+// An effect lasts only on its caster's side, so the two meters part, and the winner's word decides.
+TEST_F(DuelTest, AFightWonAtOneMeterIsLostAtTheOther) {
+    BattleAction blow;
+    blow.isSelf = true;
+    blow.damage = 60;
+    beInvaded();
+    tell("Action", blow.serialize());
+    wait(4);
+    EXPECT_EQ(tree.at("Battle/b1/Players/eve/Msg").back(), Json({{"Type", "OpponentFinish"}, {"Value", "Won"}}));
+    EXPECT_EQ(tree.at("Users/me/points"), 535);
+
+    PvPRankAnimScreen::instance->hide();
+    calendar.advance(std::chrono::minutes(2));
+    tree.remove("Battle");
+    beInvaded();
+    tree.push("Battle/b1/Players/me/Msg", {{"Type", "OpponentFinish"}, {"Value", "Won"}});
+    wait(4);
+    EXPECT_EQ(tree.at("Users/me/points"), 516);
+    EXPECT_EQ(tree.at("Users/me/defeats"), 1);
+    EXPECT_EQ(PVPMoney::get(), 12);
+}
+
 TEST_F(DuelTest, ASilentOpponentLosesAndAQuietPlayerKeepsAlive) {
     beInvaded();
     wait(20.5f);
     EXPECT_TRUE(Battle::isRunning());
     wait(3);
     EXPECT_THAT(sent("b1"), ElementsAre("Start", "Ignore", "OpponentFinish"));
+    EXPECT_EQ(tree.at("Battle/b1/Players/eve/Msg").back()["Value"], "") << "won, but short of the meter's end";
     EXPECT_EQ(tree.at("Users/me/points"), 535);
     EXPECT_EQ(PVPMoney::get(), 12);
     EXPECT_TRUE(BattleRecordsManager::instance->records.empty());

@@ -1,5 +1,6 @@
 #include "online/Battle/MultiplayerBattleManager.h"
 
+#include "battle/Gauges/BattleValue.h"
 #include "battle/Hunting/MonsterCatchManager.h"
 #include "core/App/LogText.h"
 #include "core/Currencies/PVPMoney.h"
@@ -68,7 +69,7 @@ void MultiplayerBattleManager::receive(const Snapshot& message) {
         startFight(bytes);
     } else if (type == "OpponentFinish") {
         LogText::printWarning("Multiplayer: OpponentFinish msg received");
-        opponentWannaFinish();
+        opponentWannaFinish(message.child("Value").text() == wonMark);
     } else if (type == "Action" && isStart) {
         LogText::print("Multiplayer: Action msg received");
         if (const auto action = BattleAction::deserialize(bytes))
@@ -86,7 +87,7 @@ void MultiplayerBattleManager::onFrame() {
     if (opponentLeft) {
         // Its last blows land first, or a slow connection would let both sides win.
         if (MonsterCatchManager::isOpen())
-            MonsterCatchManager::endHunt(true);
+            MonsterCatchManager::endHunt(!beaten);
     } else if (wholeSecondsSince(lastConnectionTime) > connectionTimeout) {
         LogText::printError("No Internet connection!");
         youWannaFinish();
@@ -112,14 +113,18 @@ void MultiplayerBattleManager::youWannaFinish() {
         finish();
 }
 
-void MultiplayerBattleManager::opponentWannaFinish() {
-    if (isStart)
-        opponentLeft = true;
-    else
-        finish();
+void MultiplayerBattleManager::opponentWannaFinish(bool wonThere) {
+    if (!isStart)
+        return finish();
+    opponentLeft = true;
+    beaten = wonThere;
 }
 
 void MultiplayerBattleManager::fightEnded(int exitCode) {
+    // Beaten, not fled: the loss at the meter costs no coins.
+    if (beaten && exitCode == BattleExit::stopped)
+        exitCode = BattleExit::lost;
+    wonAtMeter = exitCode == BattleExit::won && MonsterCatchManager::instance->battleValue->isAtEnd();
     finish();
     battleEnd(exitCode);
 }
@@ -132,14 +137,14 @@ void MultiplayerBattleManager::finish() {
     subscription.reset();
     if (opponent) {
         markFinished(battleID);
-        send("OpponentFinish");
+        send("OpponentFinish", std::exchange(wonAtMeter, false) ? std::string(wonMark) : "");
     } else {
         decline(battleID);
     }
     LogText::print("Finish battle");
     if (const FinishAction starter = std::exchange(finishAction, {}))
         starter(isStart);
-    active = isStart = opponentLeft = false;
+    active = isStart = opponentLeft = beaten = false;
     battleID.clear();
     stopRoutines();
 }

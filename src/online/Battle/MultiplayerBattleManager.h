@@ -18,6 +18,10 @@ public:
     /// Told whether it came to a fight.
     using FinishAction = std::function<void(bool fought)>;
 
+    /// The value of a farewell from a side that won at its meter. The two meters can part, since an effect lasts only
+    /// on its caster's side, so the other side takes the winner's word for it.
+    static constexpr std::string_view wonMark = "Won";
+
     // The modes, which invitations carry by number.
     static constexpr int challenger = 0, challenged = 1, attacker = 2, defender = 3;
     static constexpr int receivingBit = 1, invasionBit = 2;
@@ -63,13 +67,16 @@ private:
     void send(std::string_view type, std::string value = "");
     void receive(const Snapshot& message);
     void youWannaFinish();
-    void opponentWannaFinish();
+    /// `wonThere`: it says that it won at its meter, which may be short of its end here.
+    void opponentWannaFinish(bool wonThere = false);
     void fightEnded(int exitCode);
     void battleEnd(int exitCode) const;
     void showScreens(bool shown);
 
     bool isStart = false;
     bool opponentLeft = false;
+    bool beaten = false;      ///< The opponent has said that it won at its meter.
+    bool wonAtMeter = false;  ///< Said in the farewell.
     std::string battleID;
     std::optional<PlayerInfo> opponent;  ///< As the battle's node has it. It stays for the score.
     BattleEntityInfo youInfo;
