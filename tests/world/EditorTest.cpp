@@ -119,6 +119,13 @@ TEST_F(EditorTest, TheCameraKeepsToItsZoomBandAndItsLimits) {
     EXPECT_FLOAT_EQ(MainCamera::getSize(), 1.5f);
     EXPECT_FLOAT_EQ(camera().y, 1.5f);
     EXPECT_GE(Camera::main()->view().min.x, 10);
+    // A window that was very wide for a moment leaves the zoom as it was.
+    screen.resize(8000, 720);
+    frames(1);
+    EXPECT_FLOAT_EQ(Camera::main()->view().width(), 20);
+    screen.resize(1280, 720);
+    frames(1);
+    EXPECT_FLOAT_EQ(MainCamera::getSize(), 1.5f);
 
     MainCamera::moveToPos({0, 0});
     wait(4);

@@ -21,7 +21,7 @@ constexpr float leastSquaredLimits = 0.1f;
 void MainCamera::onCreate() {
     c = this;
     cam = &node().require<Camera>();
-    size = startSize = cam->size;
+    size = startSize = zoom = cam->size;
 }
 
 void MainCamera::onCheck(ContentCheck& check) const {
@@ -58,7 +58,7 @@ void MainCamera::resetSize() {
 }
 
 void MainCamera::setZoom(float size) {
-    c->cam->size = std::clamp(size, (1 - zoomBand) * c->size, (1 + zoomBand) * c->size);
+    c->zoom = std::clamp(size, (1 - zoomBand) * c->size, (1 + zoomBand) * c->size);
     c->keepInsideLimits();
 }
 
@@ -115,20 +115,25 @@ void MainCamera::onFrame() {
 }
 
 void MainCamera::keepInsideLimits() {
+    // The limits cut the zoom afresh for each shape of the window, so a window that was very wide for a moment leaves
+    // the view as the player had it.
+    cam->size = zoom;
     const Vec2 room = limits.size();
     if (room.x * room.x + room.y * room.y < leastSquaredLimits)
         return;
-    const Vec2 view = cam->view().size();
+    Vec2 view = cam->view().size();
+    float fit = 1;
+    for (const int axis : {0, 1})
+        if (room[axis] > 0)
+            fit = std::min(fit, room[axis] / view[axis]);
+    cam->size *= fit;
+    view *= fit;
     Vec2 position = node().worldPosition();
-    float zoom = 1;
     for (const int axis : {0, 1}) {
         const float slack = std::max(room[axis] - view[axis], 0.f) / 2, middle = limits.centre()[axis];
         position[axis] = std::clamp(position[axis], middle - slack, middle + slack);
-        if (room[axis] > 0)
-            zoom = std::min(zoom, room[axis] / view[axis]);
     }
     teleport(position);
-    cam->size *= zoom;
 }
 
 void Landscape::onEnable() {

@@ -62,6 +62,7 @@ private:
     Rect limits;
     float startSize = 0;
     float size = 0;  ///< The base size.
+    float zoom = 0;  ///< The size that the player zoomed to, within the band, before the limits cut it.
     Vec2 speed{0};
     Vec2 move{0};  ///< Dragged since the last physics step.
     std::optional<Vec2> moveTo;
