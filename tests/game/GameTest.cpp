@@ -47,13 +47,13 @@ void GameTest::start(std::string name) {
     frames(1);
 }
 
-void GameTest::frames(int count) {
+void GameTest::frames(int count, float seconds) {
     while (count-- > 0) {
         run->interface.dispatchInput();
-        run->stage.frame(frameSeconds);
+        run->stage.frame(seconds);
         run->interface.layOut();
-        run->mixer.advance(frameSeconds);
-        calendar.advance(std::chrono::duration<double>(frameSeconds));
+        run->mixer.advance(seconds);
+        calendar.advance(std::chrono::duration<double>(seconds));
     }
 }
 

@@ -36,7 +36,7 @@ protected:
     /// Quits, which saves.
     void quit() { run.reset(); }
 
-    void frames(int count);
+    void frames(int count, float seconds = frameSeconds);
     /// Runs frames for that much real time.
     void wait(float seconds) { frames(ceilToInt(seconds / frameSeconds)); }
     Node& at(std::string_view path) { return *Ref<Node>(stage().root().find(path)); }

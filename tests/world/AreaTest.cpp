@@ -3,7 +3,9 @@
 #include "core/Progress/TimeSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/widgets/Interface.h"
 #include "online/Account/MultiplayerSocial.h"
 #include "tests/game/GameTest.h"
 #include "ui/Localisation/TextLangUI.h"
@@ -11,6 +13,7 @@
 #include "ui/Map/MapScreen.h"
 #include "ui/Navigation/MenuManager.h"
 #include "world/Camera/MainCamera.h"
+#include "world/Editor/Manager.h"
 #include "world/Maps/BaitManager.h"
 #include "world/Maps/Container.h"
 #include "world/Maps/Map.h"
@@ -112,6 +115,14 @@ TEST_F(AreaTest, EveryRegionSendsMonstersIntoViewOnLandAndInWater) {
                 const bool inWater = MonsterMap::f->waterMap->canPlace(tile.i, tile.j);
                 EXPECT_EQ(MonsterAttrs::get(monster->monsterName)->aquatic, inWater);
                 EXPECT_TRUE(MainCamera::insideCamera(tile.map->tileMap().tileToPoint(tile.i, tile.j)));
+                // A tap on its body is its own: no signpost in front of it takes the tap, and no button covers it.
+                const auto& circle = monster->node().require<CircleCollider>();
+                const Vec2 body = monster->node().worldPosition() + circle.offset + Vec2(0, circle.radius / 2);
+                const Collider* front = Collider::at(body, {Layer::Click});
+                EXPECT_TRUE(front == &circle) << "taken by " << (front ? front->node().name : "nothing");
+                const Node* control = Interface::current().hitTest(Camera::main()->worldToScreen(body));
+                EXPECT_TRUE(control == &Manager::get()->node())
+                    << "covered by " << (control ? control->name : "nothing");
                 habitats.insert(inWater);
             }
         }

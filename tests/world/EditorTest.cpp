@@ -103,6 +103,29 @@ TEST_F(EditorTest, ADragMovesAnObjectToItsLastValidCellButOnlyPansOnAVisit) {
     EXPECT_NEAR(above(1, 0, 60).x, grip.x + 128, 8);
 }
 
+TEST_F(EditorTest, TheGroundStaysUnderTheFingerAtAnyShapeAndFrameRate) {
+    MainCamera::set({{-50, -50}, {50, 50}}, false);
+    // To and fro, so that the cell stays on the screen.
+    Vec2 way(300, -100);
+    for (const auto& [width, height, seconds] : {std::tuple{1280, 720, frameSeconds},
+                                                 {1024, 768, frameSeconds},
+                                                 {2400, 1080, frameSeconds},
+                                                 {1280, 720, 0.1f}}) {
+        screen.resize(width, height);
+        frames(1);
+        const Vec2 from = above(2, 2, 0);
+        input().pointerDown(0, from);
+        for (int step = 1; step <= 10; ++step) {
+            input().pointerMove(0, from + way * (step / 10.f));
+            frames(1, seconds);
+        }
+        input().pointerUp(0, from + way);
+        frames(ceilToInt(1 / seconds), seconds);
+        EXPECT_LT(lengthOf(above(2, 2, 0) - from - way), 0.5f) << width << "x" << height << " " << seconds;
+        way = -way;
+    }
+}
+
 TEST_F(EditorTest, TheCameraKeepsToItsZoomBandAndItsLimits) {
     MainCamera::setSize(2);
     input().pointerDown(0, {600, 600});
@@ -119,6 +142,13 @@ TEST_F(EditorTest, TheCameraKeepsToItsZoomBandAndItsLimits) {
     EXPECT_FLOAT_EQ(MainCamera::getSize(), 1.5f);
     EXPECT_FLOAT_EQ(camera().y, 1.5f);
     EXPECT_GE(Camera::main()->view().min.x, 10);
+    // A window that was very wide for a moment leaves the zoom as it was.
+    screen.resize(8000, 720);
+    frames(1);
+    EXPECT_FLOAT_EQ(Camera::main()->view().width(), 20);
+    screen.resize(1280, 720);
+    frames(1);
+    EXPECT_FLOAT_EQ(MainCamera::getSize(), 1.5f);
 
     MainCamera::moveToPos({0, 0});
     wait(4);

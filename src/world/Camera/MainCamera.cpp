@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Stage.h"
 #include "support/Log.h"
@@ -21,7 +22,7 @@ constexpr float leastSquaredLimits = 0.1f;
 void MainCamera::onCreate() {
     c = this;
     cam = &node().require<Camera>();
-    size = startSize = cam->size;
+    size = startSize = zoom = cam->size;
 }
 
 void MainCamera::onCheck(ContentCheck& check) const {
@@ -35,7 +36,7 @@ void MainCamera::set(const Rect& bounds, bool teleport) {
     c->limits = bounds;
     if (teleport)
         MainCamera::teleport(bounds.centre());
-    c->speed = Vec2(0);
+    c->speed = c->behind = Vec2(0);
     c->keepInsideLimits();
 }
 
@@ -58,7 +59,7 @@ void MainCamera::resetSize() {
 }
 
 void MainCamera::setZoom(float size) {
-    c->cam->size = std::clamp(size, (1 - zoomBand) * c->size, (1 + zoomBand) * c->size);
+    c->zoom = std::clamp(size, (1 - zoomBand) * c->size, (1 + zoomBand) * c->size);
     c->keepInsideLimits();
 }
 
@@ -70,7 +71,9 @@ void MainCamera::drag(Vec2 delta) {
     const auto touches = Input::current().touches();
     if (touches.size() != 2) {
         c->pinch.reset();
-        c->move += delta;
+        // The ground under the finger stays under it, whatever the shape of the window.
+        if (!c->moveTo)
+            c->behind -= delta * (c->sensitivity * 2 * getSize() / Screen::current().size().y);
         return;
     }
     const float distance = lengthOf(touches[0].position - touches[1].position);
@@ -92,43 +95,51 @@ Rect MainCamera::getVisibleArea() {
 }
 
 void MainCamera::onPhysicsStep() {
-    if (moveTo)
-        speed = (*moveTo - node().worldPosition()) / moveSmooth;
-    else
-        speed += (-move * sensitivity - speed) / dragSmooth;
-    move = Vec2(0);
+    speed = moveTo ? (*moveTo - node().worldPosition()) / moveSmooth : Vec2(0);
 }
 
 void MainCamera::onFrame() {
     const FrameTime& time = stage().time;
-    teleport(node().worldPosition() + time.delta * speed * cam->size / referenceSize);
+    // It catches up with the finger by the same share of the way in the same time at any frame rate, so it ends up
+    // exactly as far as the finger went.
+    const Vec2 catchUp = behind * (1 - std::exp(-time.delta / (dragSmooth * FrameTime::physicsStep)));
+    behind -= catchUp;
+    teleport(node().worldPosition() + catchUp + time.delta * speed * cam->size / referenceSize);
     const Input& input = Input::current();
     if (input.touchCount() != 2)
         pinch.reset();
     if (input.axes() != Vec2(0))
         drag(-keyDragSpeed * time.delta * input.axes());
-    // Drags must not pile up while no physics step takes them.
+    // Drags must not pile up while the map stands still.
     if (time.scale == 0)
-        move = Vec2(0);
+        behind = Vec2(0);
     if (!moveTo)
         keepInsideLimits();
 }
 
 void MainCamera::keepInsideLimits() {
+    // The limits cut the zoom afresh for each shape of the window, so a window that was very wide for a moment leaves
+    // the view as the player had it.
+    cam->size = zoom;
     const Vec2 room = limits.size();
     if (room.x * room.x + room.y * room.y < leastSquaredLimits)
         return;
-    const Vec2 view = cam->view().size();
+    Vec2 view = cam->view().size();
+    float fit = 1;
+    for (const int axis : {0, 1})
+        if (room[axis] > 0)
+            fit = std::min(fit, room[axis] / view[axis]);
+    cam->size *= fit;
+    view *= fit;
     Vec2 position = node().worldPosition();
-    float zoom = 1;
     for (const int axis : {0, 1}) {
         const float slack = std::max(room[axis] - view[axis], 0.f) / 2, middle = limits.centre()[axis];
-        position[axis] = std::clamp(position[axis], middle - slack, middle + slack);
-        if (room[axis] > 0)
-            zoom = std::min(zoom, room[axis] / view[axis]);
+        const float kept = std::clamp(position[axis], middle - slack, middle + slack);
+        // What a finger drags on past an edge is not made up for once it turns back.
+        behind[axis] = std::clamp(position[axis] + behind[axis], middle - slack, middle + slack) - kept;
+        position[axis] = kept;
     }
     teleport(position);
-    cam->size *= zoom;
 }
 
 void Landscape::onEnable() {

@@ -8,14 +8,14 @@
 class Camera;
 class SpriteRenderer;
 
-/// Steers the Camera on its node: it pans with inertia, zooms within a quarter of a base size either way, glides to a
-/// point when told, and keeps the view inside its limits. It moves on game time.
+/// Steers the Camera on its node: it pans after the finger, a moment behind it, zooms within a quarter of a base size
+/// either way, glides to a point when told, and keeps the view inside its limits. It moves on game time.
 class MainCamera : public Component {
 public:
     static inline Ref<MainCamera> c;
 
-    float sensitivity = 1;  ///< From the layout units dragged in one physics step to a speed.
-    float dragSmooth = 1;   ///< About how many physics steps the speed takes to follow the finger.
+    float sensitivity = 1;  ///< How far the ground travels for the finger's way: at 1, as far.
+    float dragSmooth = 1;   ///< About how many physics steps the view takes to catch up with the finger.
     float moveSmooth = 1;   ///< About how many seconds a glide takes.
     Ref<SpriteRenderer> visibleArea;
 
@@ -62,8 +62,9 @@ private:
     Rect limits;
     float startSize = 0;
     float size = 0;  ///< The base size.
-    Vec2 speed{0};
-    Vec2 move{0};  ///< Dragged since the last physics step.
+    float zoom = 0;  ///< The size that the player zoomed to, within the band, before the limits cut it.
+    Vec2 speed{0};   ///< Of a glide.
+    Vec2 behind{0};  ///< World units that the view has still to travel to catch up with the finger.
     std::optional<Vec2> moveTo;
     std::optional<Pinch> pinch;
 };

@@ -11,22 +11,8 @@
 #include "world/Dungeons/DungeonDoorButton.h"
 #include "world/Dungeons/Offering.h"
 #include "world/Maps/Container.h"
+#include "world/Maps/TapObjects.h"
 #include "world/TileSystem/MapLayer.h"
-
-namespace {
-
-/// Whether a tap on the template, standing at that point, would go to a character, a door or a stand in front of it.
-bool isOutOfReach(const TileObject& tile, Vec2 point) {
-    const auto* target = tile.node().get<CircleCollider>();
-    if (!target)
-        return false;
-    return std::ranges::any_of(std::array{point, point + target->offset}, [&](Vec2 tap) {
-        const Collider* front = Collider::at(tap, {Layer::Click});
-        return front && front->depth <= target->depth;
-    });
-}
-
-}  // namespace
 
 DungeonDoorButton* Map::getNextDoor() const {
     for (DungeonDoorButton* door : objects->node().findAllBelow<DungeonDoorButton>(Search::All))
@@ -45,7 +31,7 @@ std::optional<Cell> Map::drawFreeCell(const TileObject* tile) const {
     for (int draw = 0; draw < mostDraws; ++draw) {
         const Cell cell{stage().random.below(grid.lines), stage().random.below(grid.cols)};
         const Vec2 centre = blend(grid.tileToPoint(cell.i, cell.j), grid.tileToPoint(cell.i + 1, cell.j + 1), 0.5f);
-        if (objects->validObject(tile, cell.i, cell.j, 0) && !isOutOfReach(*tile, centre))
+        if (objects->validObject(tile, cell.i, cell.j, 0) && isWithinReach(*tile, centre))
             return cell;
     }
     return std::nullopt;

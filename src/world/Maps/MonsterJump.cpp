@@ -63,11 +63,19 @@ std::vector<Cell> MonsterJumpGenerator::findCandidates() const {
 }
 
 void MonsterJumpGenerator::spawn() {
-    const std::vector<Cell> candidates = findCandidates();
-    if (candidates.empty())
-        return;
-    const auto [i, j] = candidates[stage().random.below(std::ssize(candidates))];
-    const auto [monster, tile] = getActual(i, j);
-    if (TileObject* placed = objects->placeNew(tile, i, j))
-        placed->node().require<MonsterJump>().become(*monster);
+    std::vector<Cell> candidates = findCandidates();
+    // A monster behind a signpost or under a button would only tease: a tap on it would go elsewhere.
+    while (!candidates.empty()) {
+        const auto pick = candidates.begin() + stage().random.below(std::ssize(candidates));
+        const auto [i, j] = *pick;
+        const auto [monster, tile] = getActual(i, j);
+        const TileMap& grid = objects->tileMap();
+        const Vec2 centre = blend(grid.tileToPoint(i, j), grid.tileToPoint(i + 1, j + 1), 0.5f);
+        if (monster && isInPlainView(*tile, centre)) {
+            if (TileObject* placed = objects->placeNew(tile, i, j))
+                placed->node().require<MonsterJump>().become(*monster);
+            return;
+        }
+        candidates.erase(pick);
+    }
 }
