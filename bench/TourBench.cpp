@@ -5,7 +5,6 @@
 #include "bench/Figures.h"
 #include "bench/RunningGame.h"
 #include "bench/Timing.h"
-#include "core/Possessions/Weapons.h"
 #include "ui/Character/CharapterScreen.h"
 #include "ui/Inventory/InventoryScreen.h"
 #include "ui/Navigation/MenuManager.h"

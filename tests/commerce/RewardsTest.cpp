@@ -2,7 +2,6 @@
 #include "battle/Hunting/MonsterCatchManager.h"
 #include "commerce/Calendar/DailyRewardItem.h"
 #include "commerce/Calendar/DailyRewardManager.h"
-#include "commerce/Merchant/MerchantManager.h"
 #include "commerce/Merchant/TreeVideosManager.h"
 #include "commerce/Offers/OffScreen.h"
 #include "commerce/Wheel/RouletteScreen.h"

@@ -79,7 +79,7 @@ TEST_F(Layout, TextShrinksRatherThanSplitAWordButNotBelowItsMinimum) {
     show("{name: Label, size: [160, 200], Text: {text: Einstellungen, size: 40, minSize: 20}}");
     Text& label = ui("Label").require<Text>();
     EXPECT_GT(label.shownSize(), 20);
-    EXPECT_FLOAT_EQ(label.preferredHeight(), label.shownSize() * font.lineHeight());
+    EXPECT_FLOAT_EQ(label.preferredSize().y, label.shownSize() * font.lineHeight());
     label.text = std::string(500, 'w');
     EXPECT_EQ(label.shownSize(), 20);
 }

@@ -137,8 +137,6 @@ private:
         std::set<std::string> announced;  ///< Regions whose opening has been printed.
         int fightsSinceGiver = 0;
         int fightsSinceDoor = 0;
-        int shoppedAtRank = 0;
-        int shoppedWithCoins = 0;
         int turnsAstray = 0;  ///< Turns on a screen that it has no use for.
     };
     Plan plan;

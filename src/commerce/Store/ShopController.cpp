@@ -90,8 +90,8 @@ std::string reasonKey(PurchaseFailureReason reason) {
     return "purchase_reason_" + lowerCased(enumName(reason));
 }
 
-void fail(std::string message, const std::string& report) {
-    MsgManager::show(std::move(message), {}, true);
+void fail(const std::string& message, const std::string& report) {
+    MsgManager::show(message, {}, true);
     Analytics::LogException(report);
 }
 

@@ -148,7 +148,7 @@ void GlesPainter::paint(const Pass& pass) {
         apply(batch.state, pass.pixelSize);
         readVerticesFrom(firstVertex);
         glDrawElements(GL_TRIANGLES, 6 * batch.quadCount, GL_UNSIGNED_SHORT, nullptr);
-        firstVertex += 4 * batch.quadCount;
+        firstVertex += 4 * std::size_t(batch.quadCount);
     }
 }
 

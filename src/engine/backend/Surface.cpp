@@ -1,12 +1,14 @@
 #include "engine/backend/Surface.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <new>
 
 namespace {
 
 Pixel* rowOf(SDL_Surface& surface, int yFromBottom) {
-    return reinterpret_cast<Pixel*>(static_cast<char*>(surface.pixels) + (surface.h - 1 - yFromBottom) * surface.pitch);
+    return reinterpret_cast<Pixel*>(static_cast<char*>(surface.pixels) +
+                                    std::ptrdiff_t(surface.h - 1 - yFromBottom) * surface.pitch);
 }
 
 Pixel premultiplied(Pixel pixel) {

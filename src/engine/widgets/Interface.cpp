@@ -5,7 +5,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/widgets/InputField.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace {
 
@@ -103,7 +103,9 @@ void Interface::drawHidden(DrawList& list) {
 Node* Interface::hitTest(Vec2 point) {
     Node* nearest = nullptr;
     float nearestDistance = 0;
-    for (const auto& [widget, context] : tree.inDrawOrder() | std::views::reverse) {
+    const std::vector<WidgetTree::Placed>& backToFront = tree.inDrawOrder();
+    for (auto placed = backToFront.rbegin(); placed != backToFront.rend(); ++placed) {  // the frontmost first
+        const auto& [widget, context] = *placed;
         if (!context.takesTaps || !widget->isTapTarget() || (context.clip && !context.clip->contains(point)))
             continue;
         Node& node = widget->node();

@@ -27,7 +27,6 @@ public:
     std::string plainText() const;
     /// The room that the lines take, as wrapped to the node's present width.
     Vec2 preferredSize() const;
-    float preferredHeight() const { return preferredSize().y; }
     /// `size`, or what it has shrunk to.
     float shownSize() const;
     /// In the node's space, where the letter of that index begins on the first line; past the last, where that ends.

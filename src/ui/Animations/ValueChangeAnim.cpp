@@ -9,7 +9,7 @@
 #include "support/NumberText.h"
 #include "ui/Animations/Motions.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace {
 
@@ -63,14 +63,15 @@ void ValueChangeAnim::onDisable() {
 }
 
 bool ValueChangeAnim::addToWaiting(double amount) {
-    for (Change& change : changes | std::views::reverse) {
-        if (change.label && change.age <= 0 && change.amount * amount > 0) {
-            change.amount += amount;
-            change.label->text = formatFixed(change.amount, 0);
-            return true;
-        }
-    }
-    return false;
+    const auto waits = [amount](const Change& change) {
+        return change.label && change.age <= 0 && change.amount * amount > 0;
+    };
+    const auto latest = std::find_if(changes.rbegin(), changes.rend(), waits);
+    if (latest == changes.rend())
+        return false;
+    latest->amount += amount;
+    latest->label->text = formatFixed(latest->amount, 0);
+    return true;
 }
 
 void ValueChangeAnim::launch(double amount, const Node& source) {

@@ -7,7 +7,6 @@
 #include "engine/scene/Stage.h"
 #include "support/Log.h"
 #include "ui/Sound/ScreenState.h"
-#include "ui/Sound/SoundFade.h"
 #include "ui/Sound/Sounds.h"
 #include "world/Maps/Map.h"
 

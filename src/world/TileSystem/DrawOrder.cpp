@@ -19,7 +19,7 @@ void forEachCellBehind(const Silhouette& object, int columnBehind, const Visit& 
 
 std::vector<int> solveDrawOrder(const std::vector<Silhouette>& objects, int lines, int cols, int columnBehind) {
     const int count = std::ssize(objects);
-    std::vector<int> occupants(lines * cols, nobody);
+    std::vector<int> occupants(std::size_t(lines) * cols, nobody);
     for (int index = 0; index < count; ++index)
         for (const Cell cell : objects[index].cells)
             occupants[cell.i * cols + cell.j] = index;

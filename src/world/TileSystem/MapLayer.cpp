@@ -25,7 +25,7 @@ TileObject* MapLayer::getObject(int i, int j) const {
 
 void MapLayer::setOccupant(Cell cell, TileObject* o) {
     const TileMap& grid = tileMap();
-    map.resize(grid.lines * grid.cols);
+    map.resize(std::size_t(grid.lines) * grid.cols);
     if (grid.validTile(cell.i, cell.j))
         map[cell.i * grid.cols + cell.j] = o;
 }

@@ -19,7 +19,8 @@ void TileObject::onCheck(ContentCheck& check) const {
     check.require(lines > 0 && cols > 0 && height >= 0, "its box is empty");
     check.require(!rotations.empty(), "it has no rotation");
     for (const ObjectRotation& each : rotations)
-        check.require(each.space.empty() || std::ssize(each.space) == lines * cols, "a mask does not fit its box");
+        check.require(each.space.empty() || std::ssize(each.space) == std::ptrdiff_t(lines) * cols,
+                      "a mask does not fit its box");
 }
 
 TileObject& TileObject::instantiate() const {
