@@ -256,7 +256,7 @@ void ScriptPlayer::buyBetterWeapon() {
     tapWhenReady("Tabs/Weapons");
     bringIntoView(buy);
     tapWhenReady(buy);
-    tapWhenReady("BoughtItem/Ok");
+    confirmPurchase();
     tapWhenReady("Monsters/Back");
     act("wait until Main/Hunt");
 }
@@ -273,9 +273,20 @@ void ScriptPlayer::buyBetterCastle() {
     tapIfReady("Tabs/Castles");
     bringIntoView(buy);
     tapWhenReady(buy);
-    tapWhenReady("BoughtItem/Ok");
+    confirmPurchase();
     tapWhenReady("Shop/Back");
     act("wait until Main/Hunt");
+}
+
+void ScriptPlayer::confirmPurchase() {
+    await(
+        [&]() -> std::optional<std::string> {
+            if (tapIfReady("BoughtItem/Ok"))
+                return std::nullopt;
+            tapIfReady("LevelUp/Continue");
+            return "BoughtItem/Ok is not shown";
+        },
+        patienceSeconds);
 }
 
 void ScriptPlayer::spendSpellPoints() {

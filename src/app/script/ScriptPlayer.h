@@ -67,6 +67,8 @@ private:
     void atMainMenu();
     void buyBetterWeapon();
     void buyBetterCastle();
+    /// Closes the receipt of a purchase, and the rank-up that comes first when the purchase brings a rank.
+    void confirmPurchase();
     void spendSpellPoints();
     bool isGoingDown() const;
     /// The region to hunt in, or to go down from.
