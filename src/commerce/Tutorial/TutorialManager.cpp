@@ -61,18 +61,18 @@ float overlap(const Rect& a, const Rect& b) {
     return both.isEmpty() ? 0 : both.width() * both.height();
 }
 
-/// The widest stretch of the band that none of those rectangles reaches into.
-std::pair<float, float> widestClear(const Rect& band, const std::vector<Rect>& obstacles) {
+/// The widest stretch of the band that keeps that far from each of those rectangles that reaches into it.
+std::pair<float, float> widestClear(const Rect& band, const std::vector<Rect>& obstacles, float spacing) {
     std::vector<std::pair<float, float>> clear{{band.min.x, band.max.x}};
     for (const Rect& obstacle : obstacles) {
         if (obstacle.max.y <= band.min.y || obstacle.min.y >= band.max.y)
             continue;
         std::vector<std::pair<float, float>> left;
         for (const auto& [from, to] : clear) {
-            if (obstacle.min.x > from)
-                left.emplace_back(from, std::min(to, obstacle.min.x));
-            if (obstacle.max.x < to)
-                left.emplace_back(std::max(from, obstacle.max.x), to);
+            if (obstacle.min.x - spacing > from)
+                left.emplace_back(from, std::min(to, obstacle.min.x - spacing));
+            if (obstacle.max.x + spacing < to)
+                left.emplace_back(std::max(from, obstacle.max.x + spacing), to);
         }
         clear = std::move(left);
     }
@@ -276,6 +276,7 @@ void TutorialManager::placeGuide(const Step& step, const Rect& whole, const Rect
     // She stands at full width if she can, at the bottom before the top; else beside what she keeps clear, down to
     // this much narrower; else wherever she hides least.
     constexpr float narrowest = 0.8f;
+    constexpr float spacing = 16;  ///< From the edges of the screen and what she stands beside, past the frame's glow.
     struct Place {
         float side = 0;
         Rect rect;
@@ -295,7 +296,8 @@ void TutorialManager::placeGuide(const Step& step, const Rect& whole, const Rect
             full.hidden += overlap(full.rect, kept);
         full.rank = static_cast<int>(side);
         places.push_back(full);
-        const auto [from, to] = widestClear({{whole.min.x, bottom}, {whole.max.x, bottom + guideSize.y}}, clear);
+        const auto [from, to] = widestClear(
+            {{whole.min.x + spacing, bottom}, {whole.max.x - spacing, bottom + guideSize.y}}, clear, spacing);
         if (full.hidden > 0 && to - from >= narrowest * guideSize.x) {
             const float width = std::min(guideSize.x, to - from);
             places.push_back({side, at(std::clamp(middle, from + width / 2, to - width / 2), width), 0, 2 + full.rank});
