@@ -239,6 +239,8 @@ void TutorialManager::show(const Step& step, const Node* control) {
     text->text = step.text.get();
     if (step.face)
         portrait->sprite = step.face;
+    if (hand)
+        hand->setWorldPosition(gap.centre());
     if (step.arrow && hand && !step.arrow->isActive())
         turnToFit(*hand, *step.arrow, whole);
     setActiveIfSet(step.arrow, time > delay + arrowDelay);
@@ -275,7 +277,7 @@ void TutorialManager::placeGuide(const Step& step, const Rect& whole, const Rect
 
     // She stands at full width if she can, at the bottom before the top; else beside what she keeps clear, down to
     // this much narrower; else wherever she hides least.
-    constexpr float narrowest = 0.8f;
+    constexpr float narrowest = 0.7f;
     constexpr float spacing = 16;  ///< From the edges of the screen and what she stands beside, past the frame's glow.
     struct Place {
         float side = 0;
