@@ -36,17 +36,19 @@ void ScriptPlayer::obey(ScriptLine& line) {
 
 void ScriptPlayer::passTutorialStep() {
     const Step* step = TutorialManager::getStep();
+    if (!step)
+        return;
     // A pupil reads what the guide says and looks where she points before doing it.
     const TutorialManager& guide = *TutorialManager::t;
     const auto hasSpoken = [&] {
         return step != TutorialManager::getStep() ||
                (step->arrow ? step->arrow->isActiveInTree() : guide.panel->isActiveInTree());
     };
-    for (int i = 0; step && !step->text.keyName.empty() && i < framesToSpeak && !hasSpoken(); ++i)
+    for (int i = 0; !step->text.keyName.empty() && i < framesToSpeak && !hasSpoken(); ++i)
         frame();
     if (step == TutorialManager::getStep())
         lookAtGuide(*step);
-    for (int tries = 0; step && step == TutorialManager::getStep(); ++tries) {
+    for (int tries = 0; step == TutorialManager::getStep(); ++tries) {
         if (tries == mostTries)
             throw std::runtime_error("the tutorial is stuck at " + step->name);
         doAsTold(*step);
