@@ -102,6 +102,10 @@ bool TutorialManager::isActive(const Node& node) {
     return !getStep() || node.isUnder(t->node()) || (root && node.isUnder(*root));
 }
 
+bool TutorialManager::leavesOpen(Vec2 screenPoint) {
+    return !getStep() || !t->opening->isActive() || t->opening->worldRect().contains(screenPoint);
+}
+
 void TutorialManager::setMsg(std::string_view msg) {
     if (!getStep())
         return;

@@ -39,6 +39,8 @@ public:
     static bool allowsBattle() { return !getStep() || getStep()->enableBattle; }
     /// Whether the current step leaves that node to the player.
     static bool isActive(const Node& node);
+    /// Whether the shade lets a finger through at that point of the screen.
+    static bool leavesOpen(Vec2 screenPoint);
     /// Tells of something that the current step may be waiting for, or that a later one may ask about.
     static void setMsg(std::string_view msg);
     static void StartTutorial(int step);
