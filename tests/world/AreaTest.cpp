@@ -1,3 +1,4 @@
+#include "commerce/Tutorial/TutorialManager.h"
 #include "core/Items/BaitValues.h"
 #include "core/Monsters/MonsterAttrs.h"
 #include "core/Progress/TimeSystem.h"
@@ -63,6 +64,25 @@ protected:
         return static_cast<float>(hits) / draws;
     }
 };
+
+TEST_F(AreaTest, WhileTheTutorialWaitsForAMonsterEachSpringsUpWhereAFingerCanReachIt) {
+    const auto& steps = TutorialManager::t->steps;
+    TutorialManager::StartTutorial(static_cast<int>(std::ranges::find(steps, "Monster", &Step::name) - steps.begin()));
+    const Camera& camera = MainCamera::get()->node().require<Camera>();
+    const auto before = onTheMap<MonsterJump>();
+    std::set<const MonsterJump*> seen(before.begin(), before.end());
+    const std::size_t earlier = seen.size();
+    for (int look = 0; look < 40; ++look) {
+        wait(0.5f);
+        const Rect open = at("Ui/Tutorial/Opening").worldRect();
+        for (const MonsterJump* monster : onTheMap<MonsterJump>()) {
+            if (seen.insert(monster).second) {
+                EXPECT_TRUE(open.contains(camera.worldToScreen(monster->node().worldPosition())));
+            }
+        }
+    }
+    EXPECT_GE(seen.size() - earlier, 4u);
+}
 
 TEST_F(AreaTest, MonstersLiveByWaterAndHour) {
     const auto natives = [](Cell cell) {

@@ -185,6 +185,16 @@ TEST_F(CastleTest, TheBuildingItsShelfTheTrophiesAndThePortAreDrawnInTurn) {
     EXPECT_LT(std::ranges::max(trophies), std::ranges::min(port));
 }
 
+TEST_F(CastleTest, TheShelfStandsOnlyOnceThereIsATrophyForIt) {
+    liveIn(0);
+    const auto& shelf = castles().get()->node().find("Outside/Shelf")->require<SpriteRenderer>();
+    wait(1);
+    EXPECT_FALSE(shelf.isEnabled());
+    TrophyManager::unlock(5);
+    wait(1);
+    EXPECT_TRUE(shelf.isEnabled());
+}
+
 TEST_F(CastleTest, TrophiesAreWonOnceAtHomeAndPresentedInTurn) {
     store("money", "1000000");
     for (const char* feat : {"Trophy1", "Trophy2", "Trophy3"})

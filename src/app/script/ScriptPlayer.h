@@ -89,6 +89,8 @@ private:
     // The tutorial.
     void obey(ScriptLine& line);
     void passTutorialStep();
+    /// Fails if the guide stands in front of the step's frame or of what it keeps clear, or points off the screen.
+    void lookAtGuide(const Step& step) const;
     void doAsTold(const Step& step);
 
     // Looking.

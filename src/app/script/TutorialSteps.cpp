@@ -10,6 +10,7 @@ namespace {
 
 constexpr int mostTries = 60;
 constexpr int framesBetweenTries = 30;
+constexpr int framesToSpeak = 180;
 
 /// The front button that a finger can reach, other than the guide's own.
 std::optional<Vec2> frontButton() {
@@ -35,12 +36,47 @@ void ScriptPlayer::obey(ScriptLine& line) {
 
 void ScriptPlayer::passTutorialStep() {
     const Step* step = TutorialManager::getStep();
-    for (int tries = 0; step && step == TutorialManager::getStep(); ++tries) {
+    if (!step)
+        return;
+    // A pupil reads what the guide says and looks where she points before doing it.
+    const TutorialManager& guide = *TutorialManager::t;
+    const auto hasSpoken = [&] {
+        return step != TutorialManager::getStep() ||
+               (step->arrow ? step->arrow->isActiveInTree() : guide.panel->isActiveInTree());
+    };
+    for (int i = 0; !step->text.keyName.empty() && i < framesToSpeak && !hasSpoken(); ++i)
+        frame();
+    if (step == TutorialManager::getStep())
+        lookAtGuide(*step);
+    for (int tries = 0; step == TutorialManager::getStep(); ++tries) {
         if (tries == mostTries)
             throw std::runtime_error("the tutorial is stuck at " + step->name);
         doAsTold(*step);
         for (int i = 0; i < framesBetweenTries && step == TutorialManager::getStep(); ++i)
             frame();
+    }
+}
+
+void ScriptPlayer::lookAtGuide(const Step& step) const {
+    const TutorialManager& guide = *TutorialManager::t;
+    if (!guide.opening->isActive())
+        return;
+    std::vector<const Node*> seen;
+    if (guide.screen->isActiveInTree())
+        seen.push_back(guide.screen.get());
+    for (const Ref<Node>& kept : step.keepClear)
+        if (kept && kept->isActiveInTree())
+            seen.push_back(kept.get());
+    if (guide.panel->isActiveInTree()) {
+        for (const Node* node : seen)
+            if (guide.panel->worldRect().overlaps(node->worldRect()))
+                throw std::runtime_error("at " + step.name + " the guide stands in front of " + node->path());
+    }
+    const Rect whole = Screen::current().rect();
+    if (step.arrow && step.arrow->isActiveInTree()) {
+        const Rect arrow = step.arrow->worldRect();
+        if (!whole.contains(arrow.min) || !whole.contains(arrow.max - Vec2(0.01f)))
+            throw std::runtime_error("at " + step.name + " the arrow points from off the screen");
     }
 }
 

@@ -4,6 +4,8 @@
 #include "engine/assets/Sprite.h"
 #include "ui/Localisation/TextLang.h"
 
+#include <algorithm>
+
 class Image;
 class Text;
 
@@ -31,6 +33,7 @@ public:
     std::vector<TrophyAttrs> trophys;
 
     static bool isActive(int i) { return t && t->trophyActive.at(i); }
+    static bool isAnyActive() { return t && std::ranges::find(t->trophyActive, true) != t->trophyActive.end(); }
     static void unlock(int i);
 
     /// Wins that trophy and queues its pop-up, unless it is won already.

@@ -26,6 +26,8 @@ struct Step {
     /// Narrows `onlyActive` to a descendant, found by these names in turn. Rows do not exist when content is read.
     std::vector<std::string> onlyActiveChild;
     Ref<Node> rect;  ///< What is framed, if not the part that takes taps.
+    /// What the guide must not stand in front of, besides what is framed.
+    std::vector<Ref<Node>> keepClear;
     /// The step is passed over unless this message has come since the tutorial began or last went back.
     std::string onlyAfter;
     /// Once passed, the tutorial goes back to the earlier step of that name instead of on.
@@ -36,4 +38,5 @@ struct Step {
 };
 BOOST_DESCRIBE_STRUCT(Step, (),
                       (name, text, face, waitMode, waitActive, waitDisable, waitCastle, waitItem, waitWeapon, waitMsg,
-                       enableBattle, enableEnemies, arrow, onlyActive, onlyActiveChild, rect, onlyAfter, backTo))
+                       enableBattle, enableEnemies, arrow, onlyActive, onlyActiveChild, rect, keepClear, onlyAfter,
+                       backTo))

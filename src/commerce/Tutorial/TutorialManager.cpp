@@ -31,6 +31,66 @@ void cover(Node& node, const Rect& area) {
     node.setWorldPosition(area.centre());
 }
 
+/// The node's rectangle, grown to hold whatever of its pictures stands out beyond it, such as a button's icon.
+Rect drawnBounds(const Node& node) {
+    Rect bounds = node.worldRect();
+    for (const Image* image : node.findAllBelow<Image>()) {
+        if (image->isEnabled() && image->color.a > 0) {
+            const Rect drawn = image->node().worldRect();
+            bounds = bounds.including(drawn.min).including(drawn.max);
+        }
+    }
+    return bounds;
+}
+
+/// The largest part of the list round the node that the list can show whole, such as the node's card.
+const Node& entryOf(const ScrollView& list, const Node& node) {
+    const Vec2 room = list.content->parent()->worldRect().size();
+    const Node* entry = &node;
+    for (const Node* above = node.parent(); above && above != list.content.get(); above = above->parent()) {
+        const Vec2 size = above->worldRect().size();
+        if (size.x > room.x || size.y > room.y)
+            break;
+        entry = above;
+    }
+    return *entry;
+}
+
+float overlap(const Rect& a, const Rect& b) {
+    const Rect both = a.clippedTo(b);
+    return both.isEmpty() ? 0 : both.width() * both.height();
+}
+
+/// The widest stretch of the band that keeps that far from each of those rectangles that reaches into it.
+std::pair<float, float> widestClear(const Rect& band, const std::vector<Rect>& obstacles, float spacing) {
+    std::vector<std::pair<float, float>> clear{{band.min.x, band.max.x}};
+    for (const Rect& obstacle : obstacles) {
+        if (obstacle.max.y <= band.min.y || obstacle.min.y >= band.max.y)
+            continue;
+        std::vector<std::pair<float, float>> left;
+        for (const auto& [from, to] : clear) {
+            if (obstacle.min.x - spacing > from)
+                left.emplace_back(from, std::min(to, obstacle.min.x - spacing));
+            if (obstacle.max.x + spacing < to)
+                left.emplace_back(std::max(from, obstacle.max.x + spacing), to);
+        }
+        clear = std::move(left);
+    }
+    std::pair<float, float> widest{band.min.x, band.min.x};
+    for (const auto& stretch : clear)
+        if (stretch.second - stretch.first > widest.second - widest.first)
+            widest = stretch;
+    return widest;
+}
+
+/// Turns the hand so that the arrow, which points up and left at the middle from below its right, stays on the screen.
+void turnToFit(Node& hand, const Node& arrow, const Rect& whole) {
+    // The arrow's own nudge takes it a fifth of its size further.
+    hand.setScale(1);
+    const Rect reach = arrow.worldRect().grownBy(arrow.size() / 5.f);
+    hand.setScale(Vec2(reach.max.x > whole.max.x ? -1 : 1, reach.min.y < whole.min.y ? -1 : 1));
+}
+
 }  // namespace
 
 const Step* TutorialManager::getStep() {
@@ -40,6 +100,10 @@ const Step* TutorialManager::getStep() {
 bool TutorialManager::isActive(const Node& node) {
     const Node* root = getStep() ? getStep()->allowedRoot() : nullptr;
     return !getStep() || node.isUnder(t->node()) || (root && node.isUnder(*root));
+}
+
+bool TutorialManager::leavesOpen(Vec2 screenPoint) {
+    return !getStep() || !t->opening->isActive() || t->opening->worldRect().contains(screenPoint);
 }
 
 void TutorialManager::setMsg(std::string_view msg) {
@@ -120,7 +184,7 @@ void TutorialManager::onLateFrame() {
     if (!Transition::t || !Transition::t->node().isActive())
         time += stage().time.unscaledDelta;
     if (time <= delay)
-        return hide(true);
+        return holdBack(*step, step->allowedRoot());
     show(*step, step->allowedRoot());
 }
 
@@ -164,11 +228,11 @@ bool TutorialManager::isCovered() const {
 void TutorialManager::show(const Step& step, const Node* control) {
     // Held in view, so that the control cannot be scrolled out of reach.
     if (ScrollView* list = control ? control->findAbove<ScrollView>() : nullptr)
-        list->reveal(*control);
+        list->reveal(entryOf(*list, *control));
 
     const Rect whole = node().worldRect();
-    const Node* framed = step.rect && step.rect->isActiveInTree() ? step.rect.get() : control;
-    const Rect gap = framed ? framed->worldRect() : Rect::around(whole.centre(), Vec2(0));
+    const Node* framed = framedBy(step, control);
+    const Rect gap = gapOf(framed);
     cover(*opening, gap);
     cover(*screen, gap);
     opening->show();
@@ -176,16 +240,91 @@ void TutorialManager::show(const Step& step, const Node* control) {
     // What is framed but not allowed is there to be looked at.
     background->setActive(control == nullptr);
 
-    // The guide keeps to the half of the screen that the frame leaves free.
-    const float side = gap.centre().y < whole.centre().y - 1 ? 1 : 0;
-    panel->setAnchors({{.5f, side}, {.5f, side}});
-    panel->setPivot({.5f, side});
+    nextButton->setActive(step.waitMode == WaitMode::Button);
+    placeGuide(step, whole, gap, framed != nullptr);
     panel->setActive(!step.text.keyName.empty());
     text->text = step.text.get();
     if (step.face)
         portrait->sprite = step.face;
-    nextButton->setActive(step.waitMode == WaitMode::Button);
+    if (hand)
+        hand->setWorldPosition(gap.centre());
+    if (step.arrow && hand && !step.arrow->isActive())
+        turnToFit(*hand, *step.arrow, whole);
     setActiveIfSet(step.arrow, time > delay + arrowDelay);
+}
+
+void TutorialManager::holdBack(const Step& step, const Node* control) {
+    if (!control)
+        return hide(true);
+    // The control takes a tap already, so that a player who is quicker than the guide loses nothing.
+    background->hide();
+    hideGuide();
+    cover(*opening, gapOf(framedBy(step, control)));
+    opening->show();
+}
+
+const Node* TutorialManager::framedBy(const Step& step, const Node* control) {
+    return step.rect && step.rect->isActiveInTree() ? step.rect.get() : control;
+}
+
+Rect TutorialManager::gapOf(const Node* framed) const {
+    const Rect whole = node().worldRect();
+    return framed ? drawnBounds(*framed).clippedTo(whole) : Rect::around(whole.centre(), Vec2(0));
+}
+
+void TutorialManager::placeGuide(const Step& step, const Rect& whole, const Rect& gap, bool framed) {
+    if (guideSize.x <= 0)
+        guideSize = panel->size();
+    std::vector<Rect> clear;
+    if (framed)
+        clear.push_back(gap);
+    for (const Ref<Node>& kept : step.keepClear)
+        if (kept && kept->isActiveInTree())
+            clear.push_back(drawnBounds(*kept));
+
+    // She stands at full width if she can, at the bottom before the top; else beside what she keeps clear, down to
+    // this much narrower; else wherever she hides least.
+    constexpr float narrowest = 0.7f;
+    constexpr float spacing = 16;  ///< From the edges of the screen and what she stands beside, past the frame's glow.
+    struct Place {
+        float side = 0;
+        Rect rect;
+        float hidden = 0;
+        int rank = 0;
+        auto order() const { return std::pair(hidden, rank); }
+    };
+    std::vector<Place> places;
+    for (const float side : {0.f, 1.f}) {
+        const float bottom = side == 0 ? whole.min.y : whole.max.y - guideSize.y;
+        const float middle = whole.centre().x;
+        const auto at = [&](float centre, float width) {
+            return Rect{{centre - width / 2, bottom}, {centre + width / 2, bottom + guideSize.y}};
+        };
+        Place full{side, at(middle, guideSize.x)};
+        for (const Rect& kept : clear)
+            full.hidden += overlap(full.rect, kept);
+        full.rank = static_cast<int>(side);
+        places.push_back(full);
+        const auto [from, to] = widestClear(
+            {{whole.min.x + spacing, bottom}, {whole.max.x - spacing, bottom + guideSize.y}}, clear, spacing);
+        if (full.hidden > 0 && to - from >= narrowest * guideSize.x) {
+            const float width = std::min(guideSize.x, to - from);
+            places.push_back({side, at(std::clamp(middle, from + width / 2, to - width / 2), width), 0, 2 + full.rank});
+        }
+    }
+    const Place* best = &*std::ranges::min_element(places, {}, &Place::order);
+
+    panel->setAnchors({{.5f, best->side}, {.5f, best->side}});
+    panel->setPivot({.5f, best->side});
+    panel->setSize({best->rect.width(), guideSize.y});
+    panel->setPosition({best->rect.centre().x - whole.centre().x, 0});
+
+    // The words take the room of the next button while it is away.
+    constexpr float wordsLeft = 186, wordsRight = 356, wordsRightAlone = 174;
+    Node& words = text->node();
+    const float right = nextButton->isActive() ? wordsRight : wordsRightAlone;
+    words.setSize({-(wordsLeft + right), words.size().y});
+    words.setPosition({(wordsLeft - right) / 2, words.position().y});
 }
 
 void TutorialManager::hide(bool blocksTaps) {
@@ -194,8 +333,13 @@ void TutorialManager::hide(bool blocksTaps) {
     background->setActive(blocksTaps);
     if (!opening->isActive())
         return;
-    for (Node* part : {panel.get(), screen.get(), opening.get()})
-        part->hide();
+    hideGuide();
+    opening->hide();
+}
+
+void TutorialManager::hideGuide() {
+    panel->hide();
+    screen->hide();
     for (const Step& step : steps)
         setActiveIfSet(step.arrow, false);
 }

@@ -19,6 +19,7 @@ public:
     std::vector<Step> steps;
     Ref<Node> panel;       ///< The guide and what she says.
     Ref<Node> screen;      ///< The frame round the step's control.
+    Ref<Node> hand;        ///< Holds the arrows at the frame, and turns them to keep them on the screen.
     Ref<Node> opening;     ///< The gap in the shade, whose children are the shade.
     Ref<Node> background;  ///< Swallows every tap between two steps.
     Ref<Node> nextButton;
@@ -38,6 +39,8 @@ public:
     static bool allowsBattle() { return !getStep() || getStep()->enableBattle; }
     /// Whether the current step leaves that node to the player.
     static bool isActive(const Node& node);
+    /// Whether the shade lets a finger through at that point of the screen.
+    static bool leavesOpen(Vec2 screenPoint);
     /// Tells of something that the current step may be waiting for, or that a later one may ask about.
     static void setMsg(std::string_view msg);
     static void StartTutorial(int step);
@@ -66,16 +69,26 @@ private:
     std::size_t indexOf(std::string_view name) const;
     bool isPassed(const Step& step) const;
     bool isCovered() const;
+    /// While the step waits to show: only its control takes taps, if it has one.
+    void holdBack(const Step& step, const Node* control);
+    static const Node* framedBy(const Step& step, const Node* control);
+    /// Where the shade opens: round what is framed, or nowhere.
+    Rect gapOf(const Node* framed) const;
     void show(const Step& step, const Node* control);
+    /// Puts the guide at the bottom or the top, wherever she hides least of the gap and of what the step keeps clear.
+    void placeGuide(const Step& step, const Rect& whole, const Rect& gap, bool framed);
     void hide(bool blocksTaps);
+    /// The guide, her frame and her arrows.
+    void hideGuide();
     void finish();
 
     bool finished = false;
     std::size_t actual = 0;
     float time = 0;                            ///< Real seconds that the current step has had the screen.
+    Vec2 guideSize{0};                         ///< The guide's panel at its widest.
     bool isValid = false;                      ///< The step's message has come.
     std::set<std::string, std::less<>> heard;  ///< The messages since the start, or since the tutorial last went back.
 };
 BOOST_DESCRIBE_STRUCT(TutorialManager, (SaveLoad),
-                      (steps, panel, screen, opening, background, nextButton, text, portrait, yieldsTo, delay,
+                      (steps, panel, screen, hand, opening, background, nextButton, text, portrait, yieldsTo, delay,
                        arrowDelay, nextStep, askToSkip, Yes))

@@ -24,6 +24,11 @@ void TrophysPlace::onStart() {
     Trophys::instance->place(node().worldPosition(), layerName, layerOffset);
 }
 
+void TrophysPlace::onFrame() {
+    if (auto* shelf = node().get<SpriteRenderer>())
+        shelf->setEnabled(TrophyManager::isAnyActive());
+}
+
 void Trophy::onFrame() {
     node().require<SpriteRenderer>().setEnabled(TrophyManager::isActive(i));
 }

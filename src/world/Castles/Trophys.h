@@ -14,7 +14,7 @@ private:
 };
 BOOST_DESCRIBE_STRUCT(Trophys, (Component), ())
 
-/// Marks where a castle has its trophies.
+/// Marks where a castle has its trophies, and shows the shelf on its node once there is one to stand on it.
 class TrophysPlace : public Component, public SortingRange {
 public:
     SortingLayer layerName = SortingLayer::Objects;
@@ -24,6 +24,7 @@ public:
 
 private:
     void onStart() override;
+    void onFrame() override;
 };
 BOOST_DESCRIBE_STRUCT(TrophysPlace, (Component), (layerName, layerOffset))
 

@@ -4,6 +4,7 @@
 #include "commerce/Tutorial/TutorialManager.h"
 #include "core/Monsters/MonsterAttrs.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Stage.h"
 #include "world/Camera/MainCamera.h"
 #include "world/Maps/MonsterMap.h"
@@ -49,10 +50,18 @@ void MonsterJumpGenerator::onFrame() {
 
 std::vector<Cell> MonsterJumpGenerator::findCandidates() const {
     const TileMap& grid = objects->tileMap();
+    const Camera* camera = MainCamera::get() ? MainCamera::get()->node().get<Camera>() : nullptr;
+    // Where a finger can reach it: in view, and its body, which stands on the point, out of the tutorial's shade.
+    const auto isReachable = [&](Vec2 point) {
+        constexpr Vec2 body{40, 100};
+        const Vec2 foot = camera ? camera->worldToScreen(point) : Vec2(0);
+        return MainCamera::insideCamera(point) && (!camera || (TutorialManager::leavesOpen(foot - Vec2(body.x, 0)) &&
+                                                               TutorialManager::leavesOpen(foot + body)));
+    };
     std::vector<Cell> validPos;
     for (int i = 0; i < grid.lines; ++i) {
         for (int j = 0; j < grid.cols; ++j) {
-            if (!MainCamera::insideCamera(grid.tileToPoint(i, j)))
+            if (!isReachable(grid.tileToPoint(i, j)))
                 continue;
             const auto [monster, tile] = getActual(i, j);
             if (monster && monster->aquatic == mode && objects->validObject(tile, i, j, 0))
