@@ -3,6 +3,7 @@
 #include "engine/content/Fields.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "ui/Behaviours/Guidance.h"
 
 void addCommerceTypes(ComponentTypes& types) {
     addTypes<TutorialManager>(types);

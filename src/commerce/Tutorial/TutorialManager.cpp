@@ -12,6 +12,7 @@
 #include "engine/widgets/Text.h"
 #include "online/Account/MultiplayerSocial.h"
 #include "platform/preferences/Preferences.h"
+#include "ui/Behaviours/Guidance.h"
 #include "ui/Navigation/Transition.h"
 #include "ui/PopUps/AskManager.h"
 #include "ui/PopUps/ScreenPriority.h"
@@ -247,9 +248,9 @@ void TutorialManager::show(const Step& step, const Node* control) {
     if (step.face)
         portrait->sprite = step.face;
     if (hand)
-        hand->setWorldPosition(gap.centre());
+        hand->follow();
     if (step.arrow && hand && !step.arrow->isActive())
-        turnToFit(*hand, *step.arrow, whole);
+        turnToFit(hand->node(), *step.arrow, whole);
     setActiveIfSet(step.arrow, time > delay + arrowDelay);
 }
 

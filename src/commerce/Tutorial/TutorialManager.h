@@ -5,6 +5,7 @@
 
 #include <set>
 
+class Arrow;
 class Image;
 class Text;
 
@@ -19,7 +20,7 @@ public:
     std::vector<Step> steps;
     Ref<Node> panel;       ///< The guide and what she says.
     Ref<Node> screen;      ///< The frame round the step's control.
-    Ref<Node> hand;        ///< Holds the arrows at the frame, and turns them to keep them on the screen.
+    Ref<Arrow> hand;       ///< Holds the arrows at the frame; they are turned to keep them on the screen.
     Ref<Node> opening;     ///< The gap in the shade, whose children are the shade.
     Ref<Node> background;  ///< Swallows every tap between two steps.
     Ref<Node> nextButton;

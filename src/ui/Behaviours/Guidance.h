@@ -17,10 +17,12 @@ public:
     float xOffset = 0;  ///< 1 is the right edge.
     float yOffset = 0;  ///< 1 is the bottom edge.
 
+    /// Goes to the target now, for one that has just moved in this frame.
+    void follow();
+
 private:
     void onEnable() override { follow(); }
     void onFrame() override { follow(); }
-    void follow();
 
     Rect corners;
 };
