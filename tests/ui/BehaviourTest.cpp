@@ -62,6 +62,10 @@ TEST_F(BehaviourTest, AnimationsLeaveNothingBehind) {
     EXPECT_EQ(at("Pulse").scale(), Vec2(0.5f));
     EXPECT_THAT(textsBelow("Swap"), ElementsAre("new"));
     EXPECT_EQ(at("Trail").childCount(), 3);
+
+    at("Pulse").hide();
+    wait(0.5f);
+    EXPECT_TRUE(std::ranges::none_of(at("Trail").childList(), &Node::isActive));
 }
 
 TEST_F(BehaviourTest, ABarUncoversItsPictureWithoutSqueezingIt) {
