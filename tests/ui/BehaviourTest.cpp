@@ -62,6 +62,10 @@ TEST_F(BehaviourTest, AnimationsLeaveNothingBehind) {
     EXPECT_EQ(at("Pulse").scale(), Vec2(0.5f));
     EXPECT_THAT(textsBelow("Swap"), ElementsAre("new"));
     EXPECT_EQ(at("Trail").childCount(), 3);
+
+    at("Pulse").hide();
+    wait(0.5f);
+    EXPECT_TRUE(std::ranges::none_of(at("Trail").childList(), &Node::isActive));
 }
 
 TEST_F(BehaviourTest, ABarUncoversItsPictureWithoutSqueezingIt) {
@@ -108,6 +112,28 @@ TEST_F(BehaviourTest, ASoundGivesWayOnlyToItsEqualsAndBetters) {
     EXPECT_TRUE(at("First").isActive() && !at("Low").isActive());
     at("Equal").show();
     EXPECT_TRUE(!at("First").isActive() && at("Equal").isActive());
+}
+
+TEST_F(BehaviourTest, ARewardJingleGivesWayToTheNewMonsterAndComesBackAfter) {
+    load(R"(
+        - {use: state/sounds, name: Sounds}
+        - {use: screens/battle/new-monster, name: Found}
+        - {use: screens/pop-ups/reward, name: Reward})");
+    const auto sounding = [&](std::string_view path) {
+        const Node& sound = at(path);
+        return sound.isActiveInTree() && sound.require<AudioSource>().isPlaying();
+    };
+    at("Found/Dialog").show();
+    at("Reward/Dialog").show();
+    frames(1);
+    EXPECT_TRUE(sounding("Found/Dialog/Fanfare"));
+    EXPECT_FALSE(sounding("Reward/Dialog/Jingle"));
+
+    at("Found/Dialog").hide();
+    at("Reward/Dialog").hide();
+    at("Reward/Dialog").show();
+    frames(1);
+    EXPECT_TRUE(sounding("Reward/Dialog/Jingle"));
 }
 
 TEST_F(BehaviourTest, EveryKindOfControlSoundsOnItsClickAlone) {
