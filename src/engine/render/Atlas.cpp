@@ -7,8 +7,10 @@ namespace {
 constexpr int pageSide = 2048;
 /// A picture of more pixels than this has a texture to itself.
 constexpr int largestSharedArea = 600 * 600;
-/// A page less full than this gives its pictures to the others when they have room.
+/// A page less full than this gives its pictures to the others when they have room, this many bytes of them a frame:
+/// a software renderer copies about two megabytes a millisecond.
 constexpr float mostlyEmpty = 0.25f;
+constexpr std::int64_t bytesMovedAFrame = std::int64_t(1) << 20;
 /// Beyond this many bytes of textures, the pictures undrawn the longest go before they are idle, once they have been
 /// undrawn for `leastIdleFrames`. What the last frames showed stays, however much it is.
 constexpr std::int64_t budget = std::int64_t(96) << 20;
@@ -144,22 +146,26 @@ std::optional<Atlas::Place> Atlas::roomOnPages(int width, int height, TextureId 
 
 void Atlas::nextFrame() {
     ++frame;
-    if (std::exchange(isCompactionDue, false))
-        compact();
+    if (isCompactionDue)
+        isCompactionDue = compact();
 }
 
-void Atlas::compact() {
+bool Atlas::compact() {
     const auto sparsest =
         std::ranges::min_element(pages, {}, [](const auto& paged) { return paged.second.fullness(); });
     if (sparsest == pages.end() || sparsest->second.fullness() >= mostlyEmpty)
-        return;
+        return false;
     auto& [from, packer] = *sparsest;
+    std::int64_t moved = 0;
     for (auto& [key, entry] : entries) {
         if (entry.texture != from)
             continue;
+        if (moved > 0 && moved + bytesOf(entry.box) > bytesMovedAFrame)
+            return true;
         const auto place = roomOnPages(entry.box.width, entry.box.height, from);
         if (!place)
-            return;
+            return false;
+        moved += bytesOf(entry.box);
         painter.copy(from, entry.box, place->page, place->box.x, place->box.y);
         packer.giveBack(entry.box);
         entry.uvOrigin += Vec2(place->box.x - entry.box.x, place->box.y - entry.box.y) / float(pageSide);
@@ -168,6 +174,7 @@ void Atlas::compact() {
     }
     painter.destroyTexture(from);
     pages.erase(sparsest);
+    return false;
 }
 
 void Atlas::release(const Entry& entry) {

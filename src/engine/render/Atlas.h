@@ -37,7 +37,8 @@ public:
     /// The texture that a camera paints `picture` into. It is made anew when the size changes.
     TextureId targetFor(const Picture& picture, int width, int height);
 
-    /// Before anything of the frame is drawn, moves what is left on a page that releases emptied onto the others.
+    /// Before anything of the frame is drawn, moves some of what is left on a page that releases emptied onto the
+    /// others.
     void nextFrame();
     /// Drops what was drawn neither in this frame nor in that many before it, and when the rest is more than the card
     /// should hold, what has gone undrawn the longest.
@@ -58,10 +59,11 @@ private:
     /// Gives the entry its texture and its box, and returns the texture's size.
     Vec2 makeRoom(Entry& entry, int width, int height);
     std::optional<Place> roomOnPages(int width, int height, TextureId except = 0);
-    /// Moves the pictures of the emptiest page, if it is mostly empty, onto the others as far as they have room, and
-    /// frees it once it holds nothing. A page is freed only when nothing on it is drawn any more, and the letters and
-    /// buttons that every screen shows would otherwise keep a page each that the art of screens long left filled.
-    void compact();
+    /// Moves pictures of the emptiest page, if it is mostly empty, onto the others as far as they have room, and frees
+    /// it once it holds nothing. A page is freed only when nothing on it is drawn any more, and the letters and buttons
+    /// that every screen shows would otherwise keep a page each that the art of screens long left filled. Returns
+    /// whether there is more to move in the next frame.
+    bool compact();
     void release(const Entry& entry);
 
     Painter& painter;
