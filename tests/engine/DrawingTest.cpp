@@ -325,7 +325,7 @@ TEST_F(DrawingTest, AMostlyEmptyPageMovesOntoAnotherAndGoesWithItsLastPicture) {
     EXPECT_EQ(painter.textures, 0);
 }
 
-TEST_F(DrawingTest, TheCardHoldsNoMoreThanNinetySixMegabytesOfArtUnlessTheLastFramesShowedIt) {
+TEST_F(DrawingTest, TheCardHoldsNoMoreThanEightyMegabytesOfArtUnlessTheLastFramesShowedIt) {
     loadWorld("");
     CountingPainter painter(window.painter());
     std::deque<Swatch> swatches;  // Of 16 MB each, on a texture of its own.

@@ -13,7 +13,7 @@ constexpr float mostlyEmpty = 0.25f;
 constexpr std::int64_t bytesMovedAFrame = std::int64_t(1) << 20;
 /// Beyond this many bytes of textures, the pictures undrawn the longest go before they are idle, once they have been
 /// undrawn for `leastIdleFrames`. What the last frames showed stays, however much it is.
-constexpr std::int64_t budget = std::int64_t(96) << 20;
+constexpr std::int64_t budget = std::int64_t(80) << 20;
 constexpr int leastIdleFrames = 2 * 60;
 
 std::uint64_t keyOf(const Picture& picture, int level) {
