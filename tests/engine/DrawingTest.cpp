@@ -1,6 +1,7 @@
 #include "engine/assets/SpriteLibrary.h"
 #include "engine/backend/Png.h"
 #include "engine/backend/Window.h"
+#include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Collider.h"
 #include "engine/render/Font.h"
@@ -10,6 +11,7 @@
 #include "engine/widgets/Interface.h"
 #include "tests/engine/StageTest.h"
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -37,6 +39,48 @@ protected:
     ~TestArt() { std::filesystem::remove_all(folder); }
 
     const std::filesystem::path folder = testing::TempDir() + "drawing-test-" + std::to_string(getpid());
+};
+
+/// Counts the textures that live on the card, and leaves the painting to the card.
+class CountingPainter final : public Painter {
+public:
+    explicit CountingPainter(Painter& card) : card(card) {}
+
+    TextureId createTexture(int width, int height) override {
+        ++textures;
+        return card.createTexture(width, height);
+    }
+    void upload(TextureId texture, int x, int y, const Bitmap& bitmap) override { card.upload(texture, x, y, bitmap); }
+    void copy(TextureId from, const PixelBox& box, TextureId to, int x, int y) override {
+        card.copy(from, box, to, x, y);
+    }
+    void destroyTexture(TextureId texture) override {
+        --textures;
+        card.destroyTexture(texture);
+    }
+    void paint(const Pass& pass) override { card.paint(pass); }
+    Bitmap readScreen(int width, int height) override { return card.readScreen(width, height); }
+
+    int textures = 0;
+
+private:
+    Painter& card;
+};
+
+/// A square of one colour.
+class Swatch final : public Picture {
+public:
+    Swatch(int side, Color color) : Picture(Vec2(float(side))), color(color) {}
+
+    Bitmap render(int level) const override {
+        Bitmap bitmap(int(pixelSize().x) >> level, int(pixelSize().y) >> level);
+        std::ranges::fill(bitmap.pixels, Pixel{std::uint8_t(color.r * 255), std::uint8_t(color.g * 255),
+                                               std::uint8_t(color.b * 255), 255});
+        return bitmap;
+    }
+
+private:
+    Color color;
 };
 
 /// The camera shows the world's origin at (640, 360), at 128 pixels to the world unit.
@@ -221,6 +265,90 @@ TEST_F(DrawingTest, TextStandsOnItsBaselineInsideItsOutline) {
         font.draw(list, {}, U'Í', {100, 100}, 100, white);
     };
     expectPixels({{{middle, 100}, white}, {{middle, 99}, black}, {{middle, 91}, black}, {{middle, 88}, blue}});
+}
+
+TEST_F(DrawingTest, GlyphsUndrawnForAWhileAreForgotten) {
+    Font font(*ResourceIndex::ofThisBuild().find(ResourceKind::Font, "default"));
+    loadWorld("");
+    const auto pictureOf = [&](char32_t character) {
+        DrawList list;
+        list.reset(screen.rect());
+        font.draw(list, {}, character, {100, 100}, 40, white);
+        return list.quads().front().picture->id();
+    };
+    const std::uint64_t kept = pictureOf('K'), forgotten = pictureOf('F');
+    for (int call = 0; call < 3; ++call) {
+        EXPECT_EQ(pictureOf('K'), kept);
+        font.forgetUndrawn(1);
+    }
+    EXPECT_EQ(pictureOf('K'), kept);
+    EXPECT_NE(pictureOf('F'), forgotten);
+}
+
+TEST_F(DrawingTest, AMostlyEmptyPageMovesOntoAnotherAndGoesWithItsLastPicture) {
+    loadWorld("");
+    CountingPainter painter(window.painter());
+    // The largest that share a page: nine to a page, each in a twelfth of it.
+    std::deque<Swatch> swatches;
+    for (int index = 0; index < 10; ++index)
+        swatches.emplace_back(596, index == 8 ? green : index == 9 ? blue : red);
+    Batcher batcher(painter);
+    const auto show = [&](std::vector<int> shown) {
+        batcher.atlas.nextFrame();
+        DrawList list;
+        list.reset(screen.rect());
+        for (std::size_t slot = 0; slot < shown.size(); ++slot) {
+            const Vec2 corner(100.f * float(slot), 0);
+            list.add(&swatches.at(shown[slot]), {}, {corner, corner + 340.f});
+        }
+        Pass pass;
+        batcher.batch(list, pass);
+        pass.background = black;
+        painter.paint(pass);
+        return painter.readScreen(int(pass.pixelSize.x), int(pass.pixelSize.y));
+    };
+    const auto colourAt = [](const Bitmap& frame, int x) {
+        const Pixel pixel = frame.at(x, 150);
+        return Color{pixel.r / 255.f, pixel.g / 255.f, pixel.b / 255.f}.toHex();
+    };
+
+    show({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    EXPECT_EQ(painter.textures, 2);
+    show({8, 9});
+    batcher.atlas.releaseIdle(0);
+    const Bitmap moved = show({8, 9});
+    EXPECT_EQ(painter.textures, 1);
+    EXPECT_EQ(colourAt(moved, 50), green.toHex());
+    EXPECT_EQ(colourAt(moved, 400), blue.toHex());
+    show({});
+    batcher.atlas.releaseIdle(0);
+    EXPECT_EQ(painter.textures, 0);
+}
+
+TEST_F(DrawingTest, TheCardHoldsNoMoreThanEightyMegabytesOfArtUnlessTheLastFramesShowedIt) {
+    loadWorld("");
+    CountingPainter painter(window.painter());
+    std::deque<Swatch> swatches;  // Of 16 MB each, on a texture of its own.
+    for (int index = 0; index < 7; ++index)
+        swatches.emplace_back(2048, red);
+    Atlas atlas(painter);
+    atlas.nextFrame();
+    for (const Swatch& swatch : swatches)
+        atlas.find(swatch, 0);
+    atlas.releaseIdle(1000);
+    EXPECT_EQ(painter.textures, 7) << "all were drawn just now";
+
+    for (int frame = 0; frame < 200; ++frame) {
+        atlas.nextFrame();
+        for (std::size_t index = 1 + std::size_t(frame > 100); index < swatches.size(); ++index)
+            atlas.find(swatches[index], 0);
+    }
+    atlas.releaseIdle(1000);
+    EXPECT_EQ(painter.textures, 6) << "the first, undrawn the longest, made room";
+    atlas.find(swatches[1], 0);
+    EXPECT_EQ(painter.textures, 6);
+    atlas.find(swatches[0], 0);
+    EXPECT_EQ(painter.textures, 7);
 }
 
 TEST_F(DrawingTest, ScreenPointsAreLayoutUnitsOnAnyScreen) {

@@ -136,6 +136,15 @@ void GlesPainter::upload(TextureId texture, int x, int y, const Bitmap& bitmap) 
                     bitmap.pixels.data());
 }
 
+void GlesPainter::copy(TextureId from, const PixelBox& box, TextureId to, int x, int y) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, 0);
+    glBindTexture(GL_TEXTURE_2D, to);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, x, y, box.x, box.y, box.width, box.height);
+    // An attached texture would outlive its deletion while another framebuffer is bound.
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+}
+
 void GlesPainter::destroyTexture(TextureId texture) {
     glDeleteTextures(1, &texture);
 }

@@ -11,6 +11,7 @@ public:
 
     TextureId createTexture(int width, int height) override;
     void upload(TextureId texture, int x, int y, const Bitmap& bitmap) override;
+    void copy(TextureId from, const PixelBox& box, TextureId to, int x, int y) override;
     void destroyTexture(TextureId texture) override;
     void paint(const Pass& pass) override;
     Bitmap readScreen(int width, int height) override;

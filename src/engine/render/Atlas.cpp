@@ -7,6 +7,14 @@ namespace {
 constexpr int pageSide = 2048;
 /// A picture of more pixels than this has a texture to itself.
 constexpr int largestSharedArea = 600 * 600;
+/// A page less full than this gives its pictures to the others when they have room, this many bytes of them a frame:
+/// a software renderer copies about two megabytes a millisecond.
+constexpr float mostlyEmpty = 0.25f;
+constexpr std::int64_t bytesMovedAFrame = std::int64_t(1) << 20;
+/// Beyond this many bytes of textures, the pictures undrawn the longest go before they are idle, once they have been
+/// undrawn for `leastIdleFrames`. What the last frames showed stays, however much it is.
+constexpr std::int64_t budget = std::int64_t(80) << 20;
+constexpr int leastIdleFrames = 2 * 60;
 
 std::uint64_t keyOf(const Picture& picture, int level) {
     return picture.id() << 4 | level;
@@ -14,6 +22,10 @@ std::uint64_t keyOf(const Picture& picture, int level) {
 
 PixelBox grownByOne(const PixelBox& box) {
     return {box.x - 1, box.y - 1, box.width + 2, box.height + 2};
+}
+
+std::int64_t bytesOf(const PixelBox& box) {
+    return std::int64_t(box.width) * box.height * std::int64_t(sizeof(Pixel));
 }
 
 bool isReady(const auto& future) {
@@ -115,15 +127,54 @@ Vec2 Atlas::makeRoom(Entry& entry, int width, int height) {
         entry.box = {0, 0, width, height};
         return Vec2(width, height);
     }
-    for (auto& [texture, packer] : pages) {
-        if (const auto box = packer.take(width, height)) {
-            entry.texture = texture;
-            entry.box = *box;
-            return Vec2(pageSide);
-        }
+    if (const auto place = roomOnPages(width, height)) {
+        entry.texture = place->page;
+        entry.box = place->box;
+        return Vec2(pageSide);
     }
     pages.try_emplace(painter.createTexture(pageSide, pageSide), pageSide);
     return makeRoom(entry, width, height);
+}
+
+std::optional<Atlas::Place> Atlas::roomOnPages(int width, int height, TextureId except) {
+    for (auto& [texture, packer] : pages)
+        if (texture != except)
+            if (const auto box = packer.take(width, height))
+                return Place{texture, *box};
+    return std::nullopt;
+}
+
+void Atlas::nextFrame() {
+    ++frame;
+    if (isCompactionDue)
+        isCompactionDue = compact();
+}
+
+bool Atlas::compact() {
+    const auto sparsest =
+        std::ranges::min_element(pages, {}, [](const auto& paged) { return paged.second.fullness(); });
+    if (sparsest == pages.end() || sparsest->second.fullness() >= mostlyEmpty)
+        return false;
+    auto& [from, packer] = *sparsest;
+    std::int64_t moved = 0;
+    for (auto& [key, entry] : entries) {
+        if (entry.texture != from)
+            continue;
+        if (moved > 0 && moved + bytesOf(entry.box) > bytesMovedAFrame)
+            return true;
+        const auto place = roomOnPages(entry.box.width, entry.box.height, from);
+        if (!place)
+            return false;
+        moved += bytesOf(entry.box);
+        painter.copy(from, entry.box, place->page, place->box.x, place->box.y);
+        packer.giveBack(entry.box);
+        entry.uvOrigin += Vec2(place->box.x - entry.box.x, place->box.y - entry.box.y) / float(pageSide);
+        entry.texture = place->page;
+        entry.box = place->box;
+    }
+    painter.destroyTexture(from);
+    pages.erase(sparsest);
+    return false;
 }
 
 void Atlas::release(const Entry& entry) {
@@ -138,6 +189,7 @@ void Atlas::release(const Entry& entry) {
 }
 
 void Atlas::releaseIdle(int frames) {
+    isCompactionDue = true;
     std::erase_if(decoding, [](const auto& keyed) { return isReady(keyed.second); });
     std::erase_if(entries, [&](const auto& keyed) {
         const bool isIdle = frame - keyed.second.lastFrame > frames;
@@ -145,4 +197,30 @@ void Atlas::releaseIdle(int frames) {
             release(keyed.second);
         return isIdle;
     });
+    const std::int64_t pageBytes = bytesOf({0, 0, pageSide, pageSide});
+    std::int64_t held = std::int64_t(pages.size()) * pageBytes;
+    std::vector<std::pair<std::int64_t, std::uint64_t>> undrawn;  // The frame each was last drawn in, and its key.
+    for (const auto& [key, entry] : entries) {
+        if (!pages.contains(entry.texture))
+            held += bytesOf(entry.box);
+        if (frame - entry.lastFrame > leastIdleFrames)
+            undrawn.emplace_back(entry.lastFrame, key);
+    }
+    std::ranges::sort(undrawn);
+    for (auto next = undrawn.begin(); held > budget && next != undrawn.end(); ++next) {
+        const auto entry = entries.extract(next->second);
+        const std::size_t pageCount = pages.size();
+        const bool hasPage = pages.contains(entry.mapped().texture);
+        release(entry.mapped());
+        held -= hasPage ? std::int64_t(pageCount - pages.size()) * pageBytes : bytesOf(entry.mapped().box);
+    }
+    long used = 0, own = 0, ownB = 0;
+    for (auto& [k, e] : entries) {
+        if (pages.contains(e.texture))
+            used += long(e.box.width) * e.box.height;
+        else if (e.texture) {
+            ++own;
+            ownB += long(e.box.width) * e.box.height * 4;
+        }
+    }
 }

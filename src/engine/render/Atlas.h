@@ -37,8 +37,11 @@ public:
     /// The texture that a camera paints `picture` into. It is made anew when the size changes.
     TextureId targetFor(const Picture& picture, int width, int height);
 
-    void nextFrame() { ++frame; }
-    /// Drops what was drawn neither in this frame nor in that many before it.
+    /// Before anything of the frame is drawn, moves some of what is left on a page that releases emptied onto the
+    /// others.
+    void nextFrame();
+    /// Drops what was drawn neither in this frame nor in that many before it, and when the rest is more than the card
+    /// should hold, what has gone undrawn the longest.
     void releaseIdle(int frames);
 
 private:
@@ -46,8 +49,21 @@ private:
     /// The nearest finer level of a sprite that is loaded, if there is one.
     Entry* finerThan(const Picture& picture, int level);
     Bitmap pixelsOf(const Picture& picture, int level);
+
+    /// A box on a shared page.
+    struct Place {
+        TextureId page;
+        PixelBox box;
+    };
+
     /// Gives the entry its texture and its box, and returns the texture's size.
     Vec2 makeRoom(Entry& entry, int width, int height);
+    std::optional<Place> roomOnPages(int width, int height, TextureId except = 0);
+    /// Moves pictures of the emptiest page, if it is mostly empty, onto the others as far as they have room, and frees
+    /// it once it holds nothing. A page is freed only when nothing on it is drawn any more, and the letters and buttons
+    /// that every screen shows would otherwise keep a page each that the art of screens long left filled. Returns
+    /// whether there is more to move in the next frame.
+    bool compact();
     void release(const Entry& entry);
 
     Painter& painter;
@@ -56,4 +72,5 @@ private:
     std::map<TextureId, ShelfPacker> pages;
     std::int64_t frame = 0;
     std::int64_t lastPreparedFrame = -1;
+    bool isCompactionDue = false;
 };

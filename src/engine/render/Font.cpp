@@ -4,6 +4,7 @@
 #include "engine/content/Content.h"
 #include "engine/render/Screen.h"
 
+#include <set>
 #include <unordered_map>
 
 namespace {
@@ -50,6 +51,9 @@ public:
     Rect box() const { return {corner, corner + pixelSize()}; }
     bool isBlank() const { return ink.isEmpty(); }
 
+    /// The calls of `Font::forgetUndrawn` since it was last drawn.
+    mutable int idleCalls = 0;
+
 private:
     Glyph(FontFace::Shape& shape, float outline, int margin)
         : Picture(Vec2(shape.bitmap.width + 2 * margin, shape.bitmap.height + 2 * margin)),
@@ -91,6 +95,8 @@ struct Font::Cache {
             glyphs.clear();
         }
     }
+
+    static int rasterSizeOf(std::uint64_t key) { return int(key >> 16 & 0xffff); }
 
     const Glyph& glyph(char32_t character, int rasterSize, int outlineSteps) {
         const std::uint64_t key = std::uint64_t(character) << 32 | rasterSize << 16 | outlineSteps;
@@ -138,6 +144,7 @@ void Font::draw(DrawList& list, const Affine& toScreen, char32_t character, Vec2
     const int rasterSize = std::clamp(roundHalfEven(size * scale * density), 1, largestRasterSize);
     const int outlineSteps = roundHalfEven(clamp01(outline / size) * rasterSize * outlineStepsPerPixel);
     const Glyph& glyph = cache->glyph(character, rasterSize, outlineSteps);
+    glyph.idleCalls = 0;
     if (glyph.isBlank())
         return;
 
@@ -149,4 +156,12 @@ void Font::draw(DrawList& list, const Affine& toScreen, char32_t character, Vec2
         unitsPerPixel = 1 / density;
     }
     list.add(&glyph, placed, {glyph.box().min * unitsPerPixel, glyph.box().max * unitsPerPixel}, color, material);
+}
+
+void Font::forgetUndrawn(int calls) {
+    std::erase_if(cache->glyphs, [calls](const auto& keyed) { return keyed.second.idleCalls++ > calls; });
+    std::set<int> needed;
+    for (const auto& [key, glyph] : cache->glyphs)
+        needed.insert(Cache::rasterSizeOf(key));
+    std::erase_if(cache->faces, [&](const auto& sized) { return !needed.contains(sized.first); });
 }

@@ -28,6 +28,10 @@ public:
     void draw(DrawList& list, const Affine& toScreen, char32_t character, Vec2 pen, float size, Color color,
               float outline = 0, const Material& material = {}) const;
 
+    /// Forgets the glyphs that have not been drawn since the call `calls` + 1 calls before this one, and the sizes that
+    /// no glyph left needs. Text that grows and shrinks would otherwise keep every size that it passed through.
+    void forgetUndrawn(int calls);
+
 private:
     struct Cache;
 

@@ -57,6 +57,8 @@ public:
     /// Its pixels are undefined until uploaded or painted.
     virtual TextureId createTexture(int width, int height) = 0;
     virtual void upload(TextureId texture, int x, int y, const Bitmap& bitmap) = 0;
+    /// Copies a box of one texture onto another, its bottom left corner at (x, y).
+    virtual void copy(TextureId from, const PixelBox& box, TextureId to, int x, int y) = 0;
     virtual void destroyTexture(TextureId texture) = 0;
 
     virtual void paint(const Pass& pass) = 0;

@@ -5,6 +5,7 @@
 #include "engine/backend/Window.h"
 #include "engine/content/Content.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Font.h"
 #include "engine/render/LiveList.h"
 #include "engine/render/Screen.h"
 
@@ -75,6 +76,8 @@ void Renderer::paintRenderTextures() {
 void Renderer::release(int idleFrames) {
     framesSinceRelease = 0;
     Content::current().sprites().releaseUnread();
+    if (Font::exists())
+        Font::current().forgetUndrawn(idleFrames / framesBetweenReleases);
     if (batcher)
         batcher->atlas.releaseIdle(idleFrames);
 }

@@ -28,7 +28,7 @@ public:
     /// The second, which loads whatever art the built list is the first to show.
     const Pass& batch();
 
-    /// Gives back now the art that the last frame did not show. Left alone, it goes after half a minute.
+    /// Gives back now the art and the glyphs that the last frame did not show. Left alone, they go after half a minute.
     void releaseUnused() { release(0); }
 
 private:

@@ -29,19 +29,21 @@ std::optional<PixelBox> ShelfPacker::take(int width, int height) {
     return takeFrom(*shelves.insert(above, {y, shelfHeight, {}}), width, height);
 }
 
-std::optional<PixelBox> ShelfPacker::takeFrom(Shelf& shelf, int width, int height) const {
+std::optional<PixelBox> ShelfPacker::takeFrom(Shelf& shelf, int width, int height) {
     int x = 0;
     auto next = shelf.boxes.begin();
     for (; next != shelf.boxes.end() && next->x - x < width; ++next)
         x = next->x + next->width;
     if (x + width > side)
         return std::nullopt;
+    coveredArea += std::int64_t(width) * height;
     return *shelf.boxes.insert(next, {x, shelf.y, width, height});
 }
 
 void ShelfPacker::giveBack(const PixelBox& box) {
     const auto shelf = std::ranges::find(shelves, box.y, &Shelf::y);
-    std::erase(shelf->boxes, box);
+    if (std::erase(shelf->boxes, box) > 0)
+        coveredArea -= std::int64_t(box.width) * box.height;
     if (shelf->boxes.empty())
         shelves.erase(shelf);
 }

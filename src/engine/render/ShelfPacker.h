@@ -13,6 +13,8 @@ public:
     std::optional<PixelBox> take(int width, int height);
     void giveBack(const PixelBox& box);
     bool isEmpty() const { return shelves.empty(); }
+    /// The share of the square that boxes cover.
+    float fullness() const { return float(coveredArea) / (float(side) * float(side)); }
 
 private:
     struct Shelf {
@@ -21,8 +23,9 @@ private:
         std::vector<PixelBox> boxes;  ///< From left to right.
     };
 
-    std::optional<PixelBox> takeFrom(Shelf& shelf, int width, int height) const;
+    std::optional<PixelBox> takeFrom(Shelf& shelf, int width, int height);
 
     int side;
+    std::int64_t coveredArea = 0;
     std::vector<Shelf> shelves;  ///< From bottom to top; none is empty.
 };
