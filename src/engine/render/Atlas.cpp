@@ -7,6 +7,8 @@ namespace {
 constexpr int pageSide = 2048;
 /// A picture of more pixels than this has a texture to itself.
 constexpr int largestSharedArea = 600 * 600;
+/// Of glyphs made ahead in one frame: a large outlined letter takes about a millisecond.
+constexpr float largestMadeArea = 100 * 100;
 
 std::uint64_t keyOf(const Picture& picture, int level) {
     return picture.id() << 4 | level;
@@ -56,8 +58,16 @@ void Atlas::prepare(const Picture& picture, int level) {
         return;
     }
     const auto* sprite = dynamic_cast<const Sprite*>(&picture);
-    if (!sprite)
+    if (!sprite) {
+        // A glyph is made from what is in memory, and small ones are many: they share an area a frame instead.
+        if (std::exchange(lastMadeFrame, frame) != frame)
+            madeArea = 0;
+        if (madeArea < largestMadeArea) {
+            madeArea += picture.pixelSize().x * picture.pixelSize().y;
+            entries.emplace(key, load(picture, level)).first->second.lastFrame = frame;
+        }
         return;
+    }
     if (!decoding.contains(key))
         decoding.emplace(key, SpriteLibrary::renderInBackground(*sprite, level));
     else if (isReady(decoding.at(key)) && std::exchange(lastPreparedFrame, frame) != frame)
