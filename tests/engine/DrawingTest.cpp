@@ -158,6 +158,21 @@ TEST(Bitmap, ACropRepeatsTheEdgesBeyondThePicture) {
     }
 }
 
+TEST_F(DrawingTest, AWorldThatTheInterfaceHidesIsLeftOutButNowAndThen) {
+    loadWorld("- {name: A, SpriteRenderer: {sprite: corner}}");
+    float alpha = 1;
+    overlay = [&](DrawList& list) { list.add(nullptr, {}, {Vec2(-10), Vec2(1300, 800)}, red.withAlpha(alpha)); };
+    expectPixels({{{660, 380}, red}});
+    int withWorld = 0;
+    for (int frame = 0; frame < 1200; ++frame) {
+        withWorld += renderer.build().quads().size() > 1;
+        renderer.batch();
+    }
+    EXPECT_EQ(withWorld, 2);
+    alpha = 0.5f;
+    EXPECT_EQ(renderer.build().quads().size(), 2u);
+}
+
 TEST_F(DrawingTest, AShrinkingSpriteShowsItsFinerLevelUntilTheNewOneIsDecoded) {
     loadWorld("");
     const SpriteRef corner = SpriteRef::find("corner");
