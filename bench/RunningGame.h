@@ -9,7 +9,9 @@
 /// The real game at 1280x720, for a player who has finished the tutorial. It loads during its first few frames.
 class RunningGame {
 public:
-    RunningGame() {
+    /// With these settings besides a quick start.
+    explicit RunningGame(std::initializer_list<std::pair<std::string, std::string>> settings = {})
+        : settings(settings) {
         SecurePrefs::writeStored("Tutorial", "1");
         SecurePrefs::writeStored("PrivacyView", "1");
         SecurePrefs::writeStored("update_1.7_news", "1");
@@ -49,10 +51,12 @@ private:
         Options options;
         options.dataDir = folder.path;
         options.headless = true;
-        options.settings = {{"quickStart", "true"}};
+        options.settings = settings;
+        options.settings.emplace_back("quickStart", "true");
         return options;
     }
 
     const TemporaryFolder folder;
+    const std::vector<std::pair<std::string, std::string>> settings;
     Application application{options()};
 };

@@ -20,10 +20,11 @@ namespace {
 constexpr int updatedFrames = 2000;
 constexpr int paintedFrames = 120;
 
-/// A late player, with every region open and a weapon to hunt with.
+/// A late player, with every region open and a weapon to hunt with. An advert that nobody closes would cover every
+/// screen from the third minute on, the battles included.
 class Traveller : public RunningGame {
 public:
-    Traveller() {
+    Traveller() : RunningGame({{"secondsBetweenAds", "1000000"}}) {
         SecurePrefs::writeStored("rank", "60");
         SecurePrefs::writeStored("weapon19.a=", "1");
         SecurePrefs::writeStored("actual_weapon=", "19");

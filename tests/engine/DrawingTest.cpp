@@ -11,6 +11,7 @@
 #include "engine/widgets/Interface.h"
 #include "tests/engine/StageTest.h"
 
+#include <array>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -141,6 +142,81 @@ TEST_F(DrawingTest, ASpriteThatScrollsInWasDecodedAhead) {
     origin = Vec2(0);
     expectPixels({{{30, 30}, white}, {{100, 100}, blue}});
     EXPECT_FALSE(corner->holdsPixels());
+}
+
+/// Counts what an atlas loads, without a graphics card.
+/// A card that only counts what is sent to it.
+class UploadCounter final : public Painter {
+public:
+    int uploads = 0;
+
+    TextureId createTexture(int, int) override { return ++textures; }
+    void upload(TextureId, int, int, const Bitmap&) override { ++uploads; }
+    void copy(TextureId, const PixelBox&, TextureId, int, int) override {}
+    void destroyTexture(TextureId) override {}
+    void paint(const Pass&) override {}
+    Bitmap readScreen(int, int) override { return {}; }
+
+private:
+    TextureId textures = 0;
+};
+
+/// A picture made in memory, as a glyph is.
+class Square final : public Picture {
+public:
+    Square() : Picture(Vec2(60)) {}
+    Bitmap render(int) const override {
+        Bitmap bitmap(60, 60);
+        std::ranges::fill(bitmap.pixels, Pixel{255, 255, 255, 255});
+        return bitmap;
+    }
+};
+
+TEST(Atlas, PicturesMadeInMemoryAreMadeAheadAFewAFrame) {
+    UploadCounter painter;
+    Atlas atlas(painter);
+    const std::array<Square, 4> squares;
+    for (const int loaded : {3, 4}) {
+        atlas.nextFrame();
+        for (const Square& square : squares)
+            atlas.prepare(square, 0);
+        EXPECT_EQ(painter.uploads, loaded);
+    }
+    EXPECT_TRUE(atlas.find(squares[0], 0).isOpaque);
+    EXPECT_EQ(painter.uploads, 4);
+}
+
+TEST(Bitmap, ACropRepeatsTheEdgesBeyondThePicture) {
+    Bitmap bitmap(3, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            bitmap.at(x, y) = {std::uint8_t(x), std::uint8_t(y), 0, 255};
+    for (const PixelBox box :
+         {PixelBox{1, 0, 2, 2}, PixelBox{-2, -1, 7, 4}, PixelBox{2, 1, 3, 1}, PixelBox{-3, 0, 2, 1}}) {
+        const Bitmap crop = bitmap.cropped(box);
+        ASSERT_EQ(crop.pixels.size(), std::size_t(box.width * box.height));
+        for (int y = 0; y < box.height; ++y) {
+            for (int x = 0; x < box.width; ++x) {
+                EXPECT_EQ(crop.at(x, y).r, std::clamp(box.x + x, 0, 2)) << box.x << ", " << x;
+                EXPECT_EQ(crop.at(x, y).g, std::clamp(box.y + y, 0, 1)) << box.y << ", " << y;
+            }
+        }
+    }
+}
+
+TEST_F(DrawingTest, AWorldThatTheInterfaceHidesIsLeftOutButNowAndThen) {
+    loadWorld("- {name: A, SpriteRenderer: {sprite: corner}}");
+    float alpha = 1;
+    overlay = [&](DrawList& list) { list.add(nullptr, {}, {Vec2(-10), Vec2(1300, 800)}, red.withAlpha(alpha)); };
+    expectPixels({{{660, 380}, red}});
+    int withWorld = 0;
+    for (int frame = 0; frame < 1200; ++frame) {
+        withWorld += renderer.build().quads().size() > 1;
+        renderer.batch();
+    }
+    EXPECT_EQ(withWorld, 2);
+    alpha = 0.5f;
+    EXPECT_EQ(renderer.build().quads().size(), 2u);
 }
 
 TEST_F(DrawingTest, AShrinkingSpriteShowsItsFinerLevelUntilTheNewOneIsDecoded) {

@@ -100,4 +100,23 @@ TEST_F(Layout, ASlicedImageKeepsItsCornersAndIsCutByItsFill) {
     EXPECT_FLOAT_EQ(list.quads().back().uv.max.x, 0.5f);
 }
 
+TEST_F(Layout, AKeptNodeIsDrawnAheadWithItsHiddenPartsAtEachScaleInTurn) {
+    show(R"({name: Keeper, KeepReady: {nodes: [Menu], scales: [1, 2]}},
+            {name: Menu, active: false, size: 200, children: [
+              {name: Label, active: false, anchor: fill, Text: {text: I, size: 40}}]})");
+    std::vector<float> heights;
+    for (int frame = 0; frame < 2; ++frame) {
+        run();
+        DrawList list;
+        interface.draw(list);
+        EXPECT_TRUE(list.quads().empty());
+        ASSERT_EQ(list.upcoming().size(), 1u);
+        const Rect seen = boundsOfShape(list.upcoming().front().shape);
+        EXPECT_NEAR(seen.centre().y, ui("Menu").worldRect().centre().y, seen.height() / 2);
+        heights.push_back(seen.height());
+    }
+    std::ranges::sort(heights);
+    EXPECT_NEAR(heights[1] / heights[0], 2, 0.1);
+}
+
 }  // namespace

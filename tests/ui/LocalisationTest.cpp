@@ -1,3 +1,4 @@
+#include "engine/widgets/Text.h"
 #include "support/Files.h"
 #include "tests/game/GameTest.h"
 #include "tests/support/TemporaryFolder.h"
@@ -41,6 +42,12 @@ TEST_F(LocalisationTest, AGroupReadsItsTwoFieldLinesOnceALanguageAndFallsBackToT
     replaceFile(fileOf("en"), "owl:Changed\n");
     localisation.setLanguage("en");
     EXPECT_EQ(TextLang::get(riddles, "owl"), "Who keeps watch");
+}
+
+TEST_F(LocalisationTest, AHiddenLabelHasItsTextBeforeItFirstShows) {
+    load("- {name: Hidden, active: false, children: [{use: widgets/label-text, name: Label, with: {label: "
+         "hit_critical}}]}");
+    EXPECT_EQ(at("Hidden/Label").require<Text>().text, TextLang::get("hit_critical"));
 }
 
 }  // namespace

@@ -26,9 +26,17 @@ PixelBox Bitmap::inkBox() const {
 
 Bitmap Bitmap::cropped(PixelBox box) const {
     Bitmap result(box.width, box.height);
-    for (int y = 0; y < box.height; ++y)
-        for (int x = 0; x < box.width; ++x)
-            result.at(x, y) = at(std::clamp(box.x + x, 0, width - 1), std::clamp(box.y + y, 0, height - 1));
+    // Row by row: a backdrop's crop is megabytes, and runs in the frame that first shows it.
+    const int before = std::clamp(-box.x, 0, box.width);
+    const int after = std::clamp(width - box.x, before, box.width);
+    for (int y = 0; y < box.height; ++y) {
+        const Pixel* row = &at(0, std::clamp(box.y + y, 0, height - 1));
+        Pixel* out = &result.at(0, y);
+        std::fill(out, out + before, row[0]);
+        if (after > before)
+            std::copy(row + box.x + before, row + box.x + after, out + before);
+        std::fill(out + after, out + box.width, row[width - 1]);
+    }
     return result;
 }
 

@@ -15,6 +15,8 @@ constexpr std::int64_t bytesMovedAFrame = std::int64_t(1) << 20;
 /// undrawn for `leastIdleFrames`. What the last frames showed stays, however much it is.
 constexpr std::int64_t budget = std::int64_t(80) << 20;
 constexpr int leastIdleFrames = 2 * 60;
+/// Of glyphs made ahead in one frame: a large outlined letter takes about a millisecond.
+constexpr float largestMadeArea = 100 * 100;
 
 std::uint64_t keyOf(const Picture& picture, int level) {
     return picture.id() << 4 | level;
@@ -68,8 +70,16 @@ void Atlas::prepare(const Picture& picture, int level) {
         return;
     }
     const auto* sprite = dynamic_cast<const Sprite*>(&picture);
-    if (!sprite)
+    if (!sprite) {
+        // A glyph is made from what is in memory, and small ones are many: they share an area a frame instead.
+        if (std::exchange(lastMadeFrame, frame) != frame)
+            madeArea = 0;
+        if (madeArea < largestMadeArea) {
+            madeArea += picture.pixelSize().x * picture.pixelSize().y;
+            entries.emplace(key, load(picture, level)).first->second.lastFrame = frame;
+        }
         return;
+    }
     if (!decoding.contains(key))
         decoding.emplace(key, SpriteLibrary::renderInBackground(*sprite, level));
     else if (isReady(decoding.at(key)) && std::exchange(lastPreparedFrame, frame) != frame)

@@ -32,7 +32,7 @@ public:
     /// Loads the picture, halved `level` times, unless it is there.
     const Entry& find(const Picture& picture, int level);
     /// For a picture that may soon be drawn: a sprite is decoded on another thread, and a later call loads it. Only one
-    /// is loaded in a frame, so that a whole row of new pictures holds none up.
+    /// is loaded in a frame, so that a whole row of new pictures holds none up. Glyphs are made here, a few a frame.
     void prepare(const Picture& picture, int level);
     /// The texture that a camera paints `picture` into. It is made anew when the size changes.
     TextureId targetFor(const Picture& picture, int width, int height);
@@ -73,4 +73,6 @@ private:
     std::int64_t frame = 0;
     std::int64_t lastPreparedFrame = -1;
     bool isCompactionDue = false;
+    std::int64_t lastMadeFrame = -1;
+    float madeArea = 0;  ///< In that frame.
 };

@@ -46,6 +46,10 @@ bool covers(const Rect& outer, const Rect& inner) {
     return outer.clippedTo(inner) == inner;
 }
 
+bool isUpright(const Affine& shape) {
+    return shape.xAxis.y == 0 && shape.yAxis.x == 0;
+}
+
 void append(Pass& pass, const Batch::State& state, const Affine& shape, const Rect& uv, Pixel color) {
     if (pass.batches.empty() || pass.batches.back().state != state || pass.batches.back().quadCount == Batch::maxQuads)
         pass.batches.push_back({state});
@@ -66,19 +70,25 @@ void appendBorder(Pass& pass, Batch::State state, const Affine& shape, const Rec
     }
 }
 
-/// Has an opaque quad drawn unblended if it is large, and drops what was to be drawn if it hides the whole screen.
-void exploitOpacity(Pass& pass, Batch::State& state, const Affine& shape) {
+/// Has an opaque quad drawn unblended if it is large, and drops what was to be drawn if it hides the whole screen,
+/// which it tells.
+bool exploitOpacity(Pass& pass, Batch::State& state, const Affine& shape) {
     const Rect screen{Vec2(0), pass.pixelSize};
     const Rect seen = boundsOfShape(shape).clippedTo(state.clip);
     state.blends = seen.width() * seen.height() < backdropShare * screen.width() * screen.height();
-    const bool isUpright = shape.xAxis.y == 0 && shape.yAxis.x == 0;
-    if (isUpright && covers(seen.grownBy(Vec2(0.25f)), screen)) {
-        pass.vertices.clear();
-        pass.batches.clear();
-    }
+    if (!isUpright(shape) || !covers(seen.grownBy(Vec2(0.25f)), screen))
+        return false;
+    pass.vertices.clear();
+    pass.batches.clear();
+    return true;
 }
 
 }  // namespace
+
+bool Batcher::hidesScreen(const Quad& quad, const Rect& screen) const {
+    return cover && (quad.picture ? quad.picture : &white) == cover && quad.color.a >= 1 && isUpright(quad.shape) &&
+           covers(boundsOfShape(quad.shape).clippedTo(quad.clip).grownBy(Vec2(0.25f)), screen);
+}
 
 Bitmap Batcher::White::render(int) const {
     Bitmap bitmap(1, 1);
@@ -90,6 +100,7 @@ void Batcher::batch(const DrawList& list, Pass& pass) {
     pass.pixelSize = Screen::current().pixelSize();
     pass.vertices.clear();
     pass.batches.clear();
+    cover = nullptr;
     const float pixelsPerUnit = Screen::current().pixelsPerUnit();
     for (const Quad& quad : list.quads())
         add(quad, pixelsPerUnit, pass);
@@ -117,7 +128,7 @@ void Batcher::add(const Quad& quad, float pixelsPerUnit, Pass& pass) {
     // An outline that eases out never quite reaches zero.
     if (const float width = material.borderSize * borderWidth * pixelsPerUnit; width > 0.1f)
         appendBorder(pass, state, shape, uv, material.borderColor * Color().withAlpha(quad.color.a), width);
-    if (entry.isOpaque && quad.color.a >= 1)
-        exploitOpacity(pass, state, shape);
+    if (entry.isOpaque && quad.color.a >= 1 && exploitOpacity(pass, state, shape))
+        cover = &picture;
     append(pass, state, shape, uv, premultiplied(quad.color));
 }

@@ -12,6 +12,9 @@ public:
 
     /// Fills the pass's size, vertices and batches for the current Screen.
     void batch(const DrawList& list, Pass& pass);
+    /// Whether the quad, in a list of the next frame, hides all of the `screen` as the one did that hid everything
+    /// behind it in the last batch. The picture's opacity is known only once it is loaded.
+    bool hidesScreen(const Quad& quad, const Rect& screen) const;
 
 private:
     /// What a quad without a picture shows.
@@ -24,4 +27,5 @@ private:
     void add(const Quad& quad, float pixelsPerUnit, Pass& pass);
 
     White white;
+    const Picture* cover = nullptr;
 };

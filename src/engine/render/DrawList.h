@@ -33,6 +33,11 @@ public:
     const std::vector<Quad>& quads() const { return quads_; }
     /// The pictures that were dropped for lying just outside their clip, such as the next row of a list.
     const std::vector<Quad>& upcoming() const { return upcoming_; }
+    /// Adds what `other` holds after what this one does.
+    void append(const DrawList& other) {
+        quads_.insert(quads_.end(), other.quads_.begin(), other.quads_.end());
+        upcoming_.insert(upcoming_.end(), other.upcoming_.begin(), other.upcoming_.end());
+    }
     /// Counts all that `hidden` would show among the upcoming pictures, so that it is ready when it is shown.
     void expect(const DrawList& hidden) {
         for (const auto* quads : {&hidden.quads_, &hidden.upcoming_})

@@ -9,10 +9,14 @@
 #include "engine/render/LiveList.h"
 #include "engine/render/Screen.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int framesBetweenReleases = 2 * 60;
 constexpr int framesUntilIdle = 30 * 60;
+/// A world that the interface hides is still drawn in one frame of so many, which keeps its art loaded.
+constexpr int framesBetweenHiddenWorlds = 10 * 60;
 
 }  // namespace
 
@@ -31,13 +35,22 @@ void Renderer::saveScreenshot(const std::string& file) {
 }
 
 const DrawList& Renderer::build() {
-    list.reset(Screen::current().rect());
+    const Rect screen = Screen::current().rect();
+    list.reset(screen);
+    overlay.reset(screen);
     const Camera* camera = Camera::main();
     pass.background = camera ? camera->background.withAlpha(1) : Color{0, 0, 0};
-    if (camera)
-        world.draw(*camera, list);
     if (drawInterface)
-        drawInterface(list);
+        drawInterface(overlay);
+    // What hid the world in the last frame hides it in this one, so that nothing behind a battle's backdrop is built
+    // or batched.
+    const bool isHidden = batcher && std::ranges::any_of(overlay.quads(), [&](const Quad& quad) {
+                              return batcher->hidesScreen(quad, screen);
+                          });
+    framesHidden = isHidden ? framesHidden + 1 : 0;
+    if (camera && framesHidden % framesBetweenHiddenWorlds == 0)
+        world.draw(*camera, list);
+    list.append(overlay);
     return list;
 }
 

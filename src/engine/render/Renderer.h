@@ -40,7 +40,9 @@ private:
     std::function<void(DrawList&)> drawInterface;
     WorldDrawer world;
     DrawList list;
+    DrawList overlay;  ///< The interface, before it joins the list.
     std::optional<Batcher> batcher;
     Pass pass;
     int framesSinceRelease = 0;
+    int framesHidden = 0;  ///< In a row, by the interface.
 };

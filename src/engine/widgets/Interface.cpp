@@ -76,25 +76,33 @@ void Interface::draw(DrawList& list) {
     drawHidden(list);
 }
 
-void Interface::keepReady(Node& node) {
-    if (std::ranges::find(kept, &node, &Ref<Node>::get) == kept.end())
-        kept.emplace_back(&node);
+void Interface::keepReady(Node& node, std::vector<float> scales) {
+    const auto held = std::ranges::find(kept, &node, [](const Kept& each) { return each.node.get(); });
+    if (held == kept.end())
+        kept.push_back({&node, std::move(scales)});
+    else
+        held->scales = std::move(scales);
 }
 
 void Interface::letGo(const Node& node) {
-    std::erase_if(kept, [&](const Ref<Node>& held) { return !held || held.get() == &node; });
+    std::erase_if(kept, [&](const Kept& held) { return !held.node || held.node.get() == &node; });
 }
 
 void Interface::drawHidden(DrawList& list) {
-    std::erase(kept, nullptr);
-    for (const Ref<Node>& node : kept) {
-        if (node->isActiveInTree())
+    std::erase_if(kept, [](const Kept& held) { return !held.node; });
+    for (const auto& [node, scales] : kept) {
+        if (node->isActiveInTree() || scales.empty())
             continue;
+        // One scale a frame, in turn, which is as fast as the atlas makes them.
+        const float scale = scales[stage().time.frameCount % scales.size()];
+        WidgetContext context;
+        context.squeeze = Affine::of(node->worldRect().centre() * (1 - scale), 0, Vec2(scale));
         hidden.reset(Rect{Vec2(-1e6f), Vec2(1e6f)});
-        node->walk(Search::Active, [&](const Node& below) {
+        // Its hidden parts too, since those are what its animations show.
+        node->walk(Search::All, [&](const Node& below) {
             for (const auto& component : below.components())
                 if (const auto* widget = dynamic_cast<const Widget*>(component.get()))
-                    widget->draw(hidden, {});
+                    widget->draw(hidden, context);
         });
         list.expect(hidden);
     }
@@ -134,7 +142,7 @@ void KeepReady::onEnable() {
     if (Interface::exists())
         for (Node* node : nodes)
             if (node)
-                Interface::current().keepReady(*node);
+                Interface::current().keepReady(*node, scales);
 }
 
 void KeepReady::onDisable() {

@@ -24,8 +24,9 @@ public:
     void layOut();
     void draw(DrawList& list);
     /// Has the pictures of a hidden node decoded ahead, so that showing it costs no frame. It holds until `letGo`, or
-    /// until the node is destroyed.
-    void keepReady(Node& node);
+    /// until the node is destroyed. It is drawn at each of `scales` about its centre in turn, as an animation that
+    /// scales it would show it.
+    void keepReady(Node& node, std::vector<float> scales = {1});
     void letGo(const Node& node);
 
     /// The front node that takes a pointer at that point of the screen, or null if it goes through to nothing.
@@ -40,7 +41,12 @@ private:
     void press(const InputEvent& event);
     void drawHidden(DrawList& list);
 
-    std::vector<Ref<Node>> kept;
+    struct Kept {
+        Ref<Node> node;
+        std::vector<float> scales;
+    };
+
+    std::vector<Kept> kept;
     DrawList hidden;
 
     WidgetTree tree;
@@ -52,9 +58,12 @@ private:
 class KeepReady : public Component {
 public:
     std::vector<Ref<Node>> nodes;
+    /// Those at which an animation shows them. Text that grows or shrinks passes through a size for each half octave,
+    /// and each size of a large letter takes about a millisecond to make.
+    std::vector<float> scales{1};
 
 private:
     void onEnable() override;
     void onDisable() override;
 };
-BOOST_DESCRIBE_STRUCT(KeepReady, (Component), (nodes))
+BOOST_DESCRIBE_STRUCT(KeepReady, (Component), (nodes, scales))

@@ -11,6 +11,11 @@ void TextLangUI::onCheck(ContentCheck& check) const {
         TextLang::require(check, keyName);
 }
 
+void TextLangUI::onRead() {
+    if (Localisation::exists())
+        apply();
+}
+
 void TextLangUI::onStart() {
     Localisation::current().subscribe(*this, [this] { apply(); });
     apply();

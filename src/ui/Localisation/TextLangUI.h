@@ -15,6 +15,8 @@ public:
 private:
     /// Before the others, so that a component that writes the label in its own start has the last word.
     int runOrder() const override { return -1; }
+    /// Also as it is read, so that a hidden label that is kept ready has its letters made before it first shows.
+    void onRead() override;
     void onStart() override;
     void apply() const;
 };
