@@ -156,6 +156,25 @@ TEST_F(EditorTest, TheCameraKeepsToItsZoomBandAndItsLimits) {
     MainCamera::unlockMove();
     frames(1);
     EXPECT_FLOAT_EQ(Camera::main()->view().min.x, 10);
+
+    // A wheel notch or a pinch while the limits cut the view goes from the player's zoom.
+    input().pointerUp(0, {600, 600});
+    input().pointerUp(1, {610, 600});
+    MainCamera::set({{-10, -3}, {10, 3}}, true);
+    screen.resize(8000, 720);
+    frames(2);
+    MainCamera::scroll({0, 1});
+    input().pointerDown(0, {600, 600});
+    input().pointerDown(1, {690, 600});
+    for (const float x : {700.f, 710.f, 720.f}) {
+        input().pointerMove(1, {x, 600});
+        frames(1);
+    }
+    input().pointerUp(0, {600, 600});
+    input().pointerUp(1, {720, 600});
+    screen.resize(1280, 720);
+    frames(1);
+    EXPECT_FLOAT_EQ(MainCamera::getSize(), 1.75f * 110 / 120);
 }
 
 }  // namespace

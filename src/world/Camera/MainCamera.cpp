@@ -64,7 +64,8 @@ void MainCamera::setZoom(float size) {
 }
 
 void MainCamera::scroll(Vec2 delta) {
-    setZoom(getSize() - sizePerNotch * delta.y);
+    // From the player's zoom, not from what the limits leave of it.
+    setZoom(c->zoom - sizePerNotch * delta.y);
 }
 
 void MainCamera::drag(Vec2 delta) {
@@ -82,7 +83,7 @@ void MainCamera::drag(Vec2 delta) {
     if (c->pinch)
         setZoom(c->pinch->startTouchSize * c->pinch->touchDistance / distance);
     else
-        c->pinch = Pinch{distance, getSize()};
+        c->pinch = Pinch{distance, c->zoom};
 }
 
 bool MainCamera::insideCamera(Vec2 point) {
