@@ -124,12 +124,11 @@ void MultiplayerBattleManager::fightEnded(int exitCode) {
     // Beaten, not fled: the loss at the meter costs no coins.
     if (beaten && exitCode == BattleExit::stopped)
         exitCode = BattleExit::lost;
-    wonAtMeter = exitCode == BattleExit::won && MonsterCatchManager::instance->battleValue->isAtEnd();
-    finish();
+    finish(exitCode == BattleExit::won && MonsterCatchManager::instance->battleValue->isAtEnd());
     battleEnd(exitCode);
 }
 
-void MultiplayerBattleManager::finish() {
+void MultiplayerBattleManager::finish(bool wonAtMeter) {
     if (!active)
         return;
     hideWaitRoom();
@@ -137,7 +136,7 @@ void MultiplayerBattleManager::finish() {
     subscription.reset();
     if (opponent) {
         markFinished(battleID);
-        send("OpponentFinish", std::exchange(wonAtMeter, false) ? std::string(wonMark) : "");
+        send("OpponentFinish", wonAtMeter ? std::string(wonMark) : "");
     } else {
         decline(battleID);
     }

@@ -43,7 +43,8 @@ public:
     void sendActionData(const BattleAction& action);
     /// Loses the fight, or calls it off if it has not begun.
     void cancel() { youWannaFinish(); }
-    void finish();
+    /// `wonAtMeter`: the farewell says so, for the other side to take its word.
+    void finish(bool wonAtMeter = false);
 
     void showWaitRoom(int mode);
     void hideWaitRoom();
@@ -75,8 +76,7 @@ private:
 
     bool isStart = false;
     bool opponentLeft = false;
-    bool beaten = false;      ///< The opponent has said that it won at its meter.
-    bool wonAtMeter = false;  ///< Said in the farewell.
+    bool beaten = false;  ///< The opponent has said that it won at its meter.
     std::string battleID;
     std::optional<PlayerInfo> opponent;  ///< As the battle's node has it. It stays for the score.
     BattleEntityInfo youInfo;
