@@ -63,7 +63,7 @@ bool ScriptPlayer::fightToTheEnd(Style style) {
     std::optional<bool> won;
     bool isStalled = false;
     const auto strike = [&]() -> std::optional<std::string> {
-        if (!won && !MonsterCatchManager::isRunning())
+        if (!won && battle && !MonsterCatchManager::isRunning())
             won = battle->battleValue->win();
         if (!isOnScreen())
             return std::nullopt;
@@ -73,11 +73,14 @@ bool ScriptPlayer::fightToTheEnd(Style style) {
             isStalled = true;
             return std::nullopt;
         }
+        // A spell's tap runs a frame, after which its effect may lie over the button.
+        if (style == Style::Shrewd)
+            castWhatHelps();
+        if (!isOnScreen())
+            return "the battle does not end";
         const Node& button = battle->weaponSkillView->node();
         const Vec2 middle = button.worldRect().centre();
         const bool isReachable = Interface::current().controlAt(middle) == &button;
-        if (style == Style::Shrewd)
-            castWhatHelps();
         if (isReachable && (style == Style::Blind || isTimeToStrike(*battle)))
             hand.tap(middle);
         return "the battle does not end";
