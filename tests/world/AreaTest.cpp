@@ -1,3 +1,4 @@
+#include "commerce/Merchant/MerchantManager.h"
 #include "commerce/Tutorial/TutorialManager.h"
 #include "core/Items/BaitValues.h"
 #include "core/Monsters/MonsterAttrs.h"
@@ -54,6 +55,16 @@ protected:
     template <class T>
     static std::vector<T*> onTheMap() {
         return Maps::getMap()->node().findAllBelow<T>();
+    }
+
+    /// A tap on its body is its own: no signpost in front of it takes the tap, and no button covers it.
+    static void expectTapsToBeFor(const Node& object) {
+        const auto& circle = object.require<CircleCollider>();
+        const Vec2 body = object.worldPosition() + circle.offset + Vec2(0, circle.radius / 2);
+        const Collider* front = Collider::at(body, {Layer::Click});
+        EXPECT_TRUE(front == &circle) << "taken by " << (front ? front->node().name : "nothing");
+        const Node* control = Interface::current().hitTest(Camera::main()->worldToScreen(body));
+        EXPECT_TRUE(control == &Manager::get()->node()) << "covered by " << (control ? control->name : "nothing");
     }
 
     static float shareOfDraws(const std::string& name) {
@@ -135,14 +146,7 @@ TEST_F(AreaTest, EveryRegionSendsMonstersIntoViewOnLandAndInWater) {
                 const bool inWater = MonsterMap::f->waterMap->canPlace(tile.i, tile.j);
                 EXPECT_EQ(MonsterAttrs::get(monster->monsterName)->aquatic, inWater);
                 EXPECT_TRUE(MainCamera::insideCamera(tile.map->tileMap().tileToPoint(tile.i, tile.j)));
-                // A tap on its body is its own: no signpost in front of it takes the tap, and no button covers it.
-                const auto& circle = monster->node().require<CircleCollider>();
-                const Vec2 body = monster->node().worldPosition() + circle.offset + Vec2(0, circle.radius / 2);
-                const Collider* front = Collider::at(body, {Layer::Click});
-                EXPECT_TRUE(front == &circle) << "taken by " << (front ? front->node().name : "nothing");
-                const Node* control = Interface::current().hitTest(Camera::main()->worldToScreen(body));
-                EXPECT_TRUE(control == &Manager::get()->node())
-                    << "covered by " << (control ? control->name : "nothing");
+                expectTapsToBeFor(monster->node());
                 habitats.insert(inWater);
             }
         }
@@ -171,6 +175,28 @@ TEST_F(AreaTest, ADueChestGoesToTheNextAreaAloneAndAVisitWastesIt) {
     EXPECT_EQ(chestsOnOpening(), 0u);
     MultiplayerSocial::instance->viewUser.reset();
     EXPECT_EQ(chestsOnOpening(), 0u);
+}
+
+TEST_F(AreaTest, ChestsAndTheMerchantStandWhereATapIsTheirs) {
+    ContainerManager::c->spawnDelay = 0;
+    for (int opening = 0; opening < 3; ++opening) {
+        for (const char* region :
+             {"Pinewood", "OrcShore", "MoralsMine", "FrostLand", "AshIsland", "CursedTower", "DragonShire"}) {
+            SCOPED_TRACE(region);
+            // Leaving an area sends the merchant away for a while.
+            MenuManager::instance->goMainMenu();
+            wait(1.5f);
+            calendar.advance(MerchantManager::instance->cooldownMinutes * 1min + 1min);
+            frames(1);
+            open(region);
+            const auto chests = onTheMap<Container>();
+            const auto merchants = onTheMap<Merchant>();
+            ASSERT_EQ(chests.size(), 1u);
+            ASSERT_EQ(merchants.size(), 1u);
+            expectTapsToBeFor(chests[0]->node());
+            expectTapsToBeFor(merchants[0]->node());
+        }
+    }
 }
 
 TEST_F(AreaTest, ADialogKeepsTheControlsAwayUntilItEnds) {

@@ -9,7 +9,7 @@
 #include "ui/Monsters/MonsterScreen.h"
 
 void addUiTypes(ComponentTypes& types) {
-    addTypes<LanguageController>(types);
+    addTypes<LanguageController, LanguageChoice>(types);
     addTypes<TextLangUI, ImageLang, Test>(types);
     addTypes<LoadingScene, StartGame>(types);
     addTypes<MonsterScreen>(types);

@@ -122,10 +122,16 @@ void AdsManager::onStart() {
     service.setListener(this);
     service.initialize(Settings::current().text("adAppKey"), {AdType::Rewarded, AdType::Interstitial});
     for (const AdType type : adTypes)
-        reload(type);
+        if (type != AdType::Interstitial || TutorialManager::isFinish())
+            reload(type);
+    isInterstitialHeldBack = !TutorialManager::isFinish();
 }
 
 void AdsManager::onFrame() {
+    if (isInterstitialHeldBack && TutorialManager::isFinish()) {
+        isInterstitialHeldBack = false;
+        reload(AdType::Interstitial);
+    }
     for (auto& [type, ad] : *hash) {
         if (ad.reloadTime > 0 && stage().time.unscaledNow > ad.reloadTime)
             reload(type);

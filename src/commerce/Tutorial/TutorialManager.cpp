@@ -197,9 +197,17 @@ void TutorialManager::onLoad(SecurePrefs& prefs) {
 }
 
 void TutorialManager::goTo(std::size_t step) {
-    hide(true);
+    // Her own Next changes nothing else on the screen, so she goes straight on: a tap that follows at once finds the
+    // next step's button, or its control, where it will be.
+    const bool isStraightOn = nextButton->isActiveInTree();
+    if (isStraightOn) {
+        for (const Step& each : steps)
+            setActiveIfSet(each.arrow, false);
+    } else {
+        hide(true);
+    }
     actual = step;
-    time = 0;
+    time = isStraightOn ? delay : 0;
     isValid = false;
 }
 
@@ -242,6 +250,7 @@ void TutorialManager::show(const Step& step, const Node* control) {
     background->setActive(control == nullptr);
 
     nextButton->setActive(step.waitMode == WaitMode::Button);
+    skipButton->setActive(actual + 1 < steps.size());
     placeGuide(step, whole, gap, framed != nullptr);
     panel->setActive(!step.text.keyName.empty());
     text->text = step.text.get();
@@ -320,10 +329,14 @@ void TutorialManager::placeGuide(const Step& step, const Rect& whole, const Rect
     panel->setSize({best->rect.width(), guideSize.y});
     panel->setPosition({best->rect.centre().x - whole.centre().x, 0});
 
-    // The words take the room of the next button while it is away.
-    constexpr float wordsLeft = 186, wordsRight = 356, wordsRightAlone = 174;
+    // Next takes the place of Skip while that is away, and the words take the room of whatever is away.
+    constexpr float wordsLeft = 186, wordsRightAlone = 174, gapBeforeNext = 8;
+    Node& next = *nextButton;
+    if (!nextBesideSkip)
+        nextBesideSkip = next.position().x;
+    next.setPosition({skipButton->isActive() ? *nextBesideSkip : skipButton->position().x, next.position().y});
     Node& words = text->node();
-    const float right = nextButton->isActive() ? wordsRight : wordsRightAlone;
+    const float right = next.isActive() ? gapBeforeNext + next.size().x - next.position().x : wordsRightAlone;
     words.setSize({-(wordsLeft + right), words.size().y});
     words.setPosition({(wordsLeft - right) / 2, words.position().y});
 }

@@ -24,6 +24,7 @@ public:
     Ref<Node> opening;     ///< The gap in the shade, whose children are the shade.
     Ref<Node> background;  ///< Swallows every tap between two steps.
     Ref<Node> nextButton;
+    Ref<Node> skipButton;  ///< Offered on every step but the last, which has nothing left to skip.
     Ref<Text> text;
     Ref<Image> portrait;
     std::vector<Ref<Node>> yieldsTo;  ///< Panels outside the pop-up queue that the player must be able to close.
@@ -87,9 +88,10 @@ private:
     std::size_t actual = 0;
     float time = 0;                            ///< Real seconds that the current step has had the screen.
     Vec2 guideSize{0};                         ///< The guide's panel at its widest.
+    std::optional<float> nextBesideSkip;       ///< Where the content puts her Next, from the right.
     bool isValid = false;                      ///< The step's message has come.
     std::set<std::string, std::less<>> heard;  ///< The messages since the start, or since the tutorial last went back.
 };
 BOOST_DESCRIBE_STRUCT(TutorialManager, (SaveLoad),
-                      (steps, panel, screen, hand, opening, background, nextButton, text, portrait, yieldsTo, delay,
-                       arrowDelay, nextStep, askToSkip, Yes))
+                      (steps, panel, screen, hand, opening, background, nextButton, skipButton, text, portrait,
+                       yieldsTo, delay, arrowDelay, nextStep, askToSkip, Yes))

@@ -16,7 +16,8 @@ void HouseAds::load(AdType type) {
     if (type == AdType::Banner)
         raise(type, AdEvent::FailedToLoad, "there are no banners");
     else if (type == AdType::Interstitial && !interstitialDue)
-        interstitialDue = stage().time.unscaledNow + Settings::current().number("secondsBetweenAds");
+        interstitialDue =
+            interstitialClosed.value_or(stage().time.unscaledNow) + Settings::current().number("secondsBetweenAds");
 }
 
 bool HouseAds::isReady(AdType type) const {
@@ -34,6 +35,8 @@ void HouseAds::show(AdType type) {
     const bool isRewarded = type == AdType::Rewarded;
     card->play(shown++, isRewarded, [=, this](bool wasWatched) {
         card = nullptr;
+        if (!isRewarded)
+            interstitialClosed = stage().time.unscaledNow;
         if (isRewarded && wasWatched)
             raise(type, AdEvent::Rewarded);
         raise(type, AdEvent::Closed);

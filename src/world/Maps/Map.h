@@ -35,7 +35,8 @@ public:
     DungeonDoorButton* getNextDoor() const;
     DungeonBossButton* getBoss() const;
 
-    /// A random cell where the template could stand unturned and be tapped; none when a hundred draws find none.
+    /// A random cell in plain view where the template could stand unturned and be tapped; none when a hundred draws
+    /// find none.
     std::optional<Cell> drawFreeCell(const TileObject* tile) const;
 
     void onCheck(ContentCheck& check) const override;
