@@ -8,6 +8,7 @@
 #include "core/Currencies/PremiumMoney.h"
 #include "core/Possessions/Weapons.h"
 #include "online/Account/MultiplayerSocial.h"
+#include "platform/ads/HouseAds.h"
 #include "tests/game/GameTest.h"
 #include "ui/PopUps/AskManager.h"
 #include "ui/PopUps/MsgManager.h"
@@ -50,6 +51,20 @@ TEST_F(StoreTest, ARewardCountsUntilTheThirdFrameAfterTheClose) {
         EXPECT_THAT(answers, ElementsAre(pays)) << framesLate;
         EXPECT_EQ(Mixer::current().listenerVolume, 1);
     }
+}
+
+TEST_F(StoreTest, AHousePosterFallsDueAWhileAfterTheGameFirstAsksForIt) {
+    load("- {name: Nothing}");
+    HouseAds house;
+    house.initialize("", {AdType::Interstitial});
+    house.load(AdType::Interstitial);
+    const float gap = settings.number("secondsBetweenAds");
+    wait(gap + 10);  // Loaded at the start, and never asked for during the tutorial.
+    EXPECT_FALSE(house.isReady(AdType::Interstitial));
+    wait(gap - 5);
+    EXPECT_FALSE(house.isReady(AdType::Interstitial));
+    wait(10);
+    EXPECT_TRUE(house.isReady(AdType::Interstitial));
 }
 
 TEST_F(StoreTest, AnAnswerMayAskForAnotherVideo) {

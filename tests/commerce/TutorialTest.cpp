@@ -10,9 +10,9 @@ class TutorialTest : public GameTest {
 protected:
     TutorialTest() { store("Tutorial", "0"); }
 
-    /// The real guide, with these steps, after those nodes.
-    void teach(const std::string& steps, const std::string& nodes = "") {
-        load(nodes + "\n" + R"(
+    /// The real guide, with these steps.
+    void teach(const std::string& steps) {
+        load(R"(
             - {name: Queue, ScreenPriority: {}}
             - {name: Door, size: 100}
             - {use: screens/tutorial/guide, name: Tutorial, TutorialManager: {yieldsTo: [], steps: [)" +
@@ -44,17 +44,6 @@ TEST_F(TutorialTest, AMessageOnlyPassesTheStepThatWaitsForIt) {
     EXPECT_TRUE(TutorialManager::isFinish());
     EXPECT_THAT(cloud.analytics, Contains("tutorial_complete"));
     EXPECT_EQ(stored("Tutorial"), "1");
-}
-
-TEST_F(TutorialTest, NoInterstitialIsLoadedUntilTheTutorialIsOver) {
-    teach("{name: Farewell, text: tutorial_farewell}", "- {use: state/store, name: Store}");
-    wait(5);
-    EXPECT_THAT(ads.loads, Contains(AdType::Banner));
-    EXPECT_THAT(ads.loads, Not(Contains(AdType::Interstitial)));
-    TutorialManager::t->nextStep();
-    frames(2);
-    EXPECT_TRUE(TutorialManager::isFinish());
-    EXPECT_THAT(ads.loads, Contains(AdType::Interstitial).Times(1));
 }
 
 TEST_F(TutorialTest, NothingToTeachIsFinishedFromTheStart) {

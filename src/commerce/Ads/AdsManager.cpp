@@ -122,16 +122,10 @@ void AdsManager::onStart() {
     service.setListener(this);
     service.initialize(Settings::current().text("adAppKey"), {AdType::Rewarded, AdType::Interstitial});
     for (const AdType type : adTypes)
-        if (type != AdType::Interstitial || TutorialManager::isFinish())
-            reload(type);
-    isInterstitialHeldBack = !TutorialManager::isFinish();
+        reload(type);
 }
 
 void AdsManager::onFrame() {
-    if (isInterstitialHeldBack && TutorialManager::isFinish()) {
-        isInterstitialHeldBack = false;
-        reload(AdType::Interstitial);
-    }
     for (auto& [type, ad] : *hash) {
         if (ad.reloadTime > 0 && stage().time.unscaledNow > ad.reloadTime)
             reload(type);

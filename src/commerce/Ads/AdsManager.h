@@ -69,9 +69,6 @@ private:
     std::mutex callbacksLock;
     std::vector<AdCallbackInfo> callbacks;
     std::optional<float> _previousAudioVolume;  ///< Set while muted.
-    /// No interstitial may show during the tutorial, so none is loaded before its end: a supplier paces them from the
-    /// load, and a poster would otherwise be due the moment the player is let go.
-    bool isInterstitialHeldBack = false;
 };
 BOOST_DESCRIBE_STRUCT(AdsManager, (Component), ())
 

@@ -15,22 +15,30 @@ void HouseAds::initialize(const std::string& /*appKey*/, const std::vector<AdTyp
 void HouseAds::load(AdType type) {
     if (type == AdType::Banner)
         raise(type, AdEvent::FailedToLoad, "there are no banners");
-    else if (type == AdType::Interstitial && !interstitialDue)
-        interstitialDue =
-            interstitialClosed.value_or(stage().time.unscaledNow) + Settings::current().number("secondsBetweenAds");
+    else if (type == AdType::Interstitial)
+        isInterstitialWanted = true;
 }
 
 bool HouseAds::isReady(AdType type) const {
     if (card || std::ranges::count(units, type) == 0)
         return false;
-    return type == AdType::Rewarded || (interstitialDue && stage().time.unscaledNow >= *interstitialDue);
+    if (type == AdType::Rewarded)
+        return true;
+    // The wait starts when the last poster closed, or when the game first asks, which it never does during its
+    // tutorial: counted from the load at launch, a poster would fall due the moment the player is let go.
+    const double now = stage().time.unscaledNow;
+    if (isInterstitialWanted && !interstitialDue)
+        interstitialDue = interstitialClosed.value_or(now) + Settings::current().number("secondsBetweenAds");
+    return interstitialDue && now >= *interstitialDue;
 }
 
 void HouseAds::show(AdType type) {
     if (!isReady(type))
         return raise(type, AdEvent::FailedToShow, "none is ready");
-    if (type == AdType::Interstitial)
+    if (type == AdType::Interstitial) {
         interstitialDue.reset();
+        isInterstitialWanted = false;
+    }
     card = &openOverlay("screens/store/ad-card").require<AdCard>();
     const bool isRewarded = type == AdType::Rewarded;
     card->play(shown++, isRewarded, [=, this](bool wasWatched) {

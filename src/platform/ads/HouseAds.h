@@ -10,8 +10,8 @@ class AdCard;
 class HouseAds : public AdService {
 public:
     void initialize(const std::string& appKey, const std::vector<AdType>& units) override;
-    /// An interstitial takes the setting `secondsBetweenAds` to become ready, counted from the close of the last one
-    /// shown, or from the first request.
+    /// A loaded interstitial becomes ready `secondsBetweenAds` (a setting) after the close of the last one shown, or
+    /// after it is first asked for.
     void load(AdType type) override;
     bool isReady(AdType type) const override;
     void show(AdType type) override;
@@ -21,8 +21,9 @@ private:
     void reportImpression(AdType type, const std::string& poster);
 
     std::vector<AdType> units;
-    std::optional<double> interstitialDue;     ///< Unscaled time.
-    std::optional<double> interstitialClosed;  ///< Unscaled time.
+    bool isInterstitialWanted = false;
+    mutable std::optional<double> interstitialDue;  ///< Unscaled time.
+    std::optional<double> interstitialClosed;       ///< Unscaled time.
     Ref<AdCard> card;
     int shown = 0;
 };
