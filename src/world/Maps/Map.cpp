@@ -30,7 +30,7 @@ std::optional<Cell> Map::drawFreeCell(const TileObject* tile) const {
     const TileMap& grid = objects->tileMap();
     for (int draw = 0; draw < mostDraws; ++draw) {
         const Cell cell{stage().random.below(grid.lines), stage().random.below(grid.cols)};
-        const Vec2 centre = blend(grid.tileToPoint(cell.i, cell.j), grid.tileToPoint(cell.i + 1, cell.j + 1), 0.5f);
+        const Vec2 centre = grid.cellCentre(cell.i, cell.j);
         if (objects->validObject(tile, cell.i, cell.j, 0) && isInPlainView(*tile, centre))
             return cell;
     }

@@ -61,7 +61,7 @@ std::vector<Cell> MonsterJumpGenerator::findCandidates() const {
     std::vector<Cell> validPos;
     for (int i = 0; i < grid.lines; ++i) {
         for (int j = 0; j < grid.cols; ++j) {
-            if (!isReachable(grid.tileToPoint(i, j)))
+            if (!isReachable(grid.cellCentre(i, j)))
                 continue;
             const auto [monster, tile] = getActual(i, j);
             if (monster && monster->aquatic == mode && objects->validObject(tile, i, j, 0))
@@ -79,7 +79,7 @@ void MonsterJumpGenerator::spawn() {
         const auto [i, j] = *pick;
         const auto [monster, tile] = getActual(i, j);
         const TileMap& grid = objects->tileMap();
-        const Vec2 centre = blend(grid.tileToPoint(i, j), grid.tileToPoint(i + 1, j + 1), 0.5f);
+        const Vec2 centre = grid.cellCentre(i, j);
         if (monster && isInPlainView(*tile, centre)) {
             if (TileObject* placed = objects->placeNew(tile, i, j))
                 placed->node().require<MonsterJump>().become(*monster);

@@ -17,6 +17,8 @@ public:
 
     /// The world point of a cell's anchor: the corner where its line and its column begin.
     Vec2 tileToPoint(int i, int j) const;
+    /// The world point in the middle of a cell.
+    Vec2 cellCentre(int i, int j) const { return blend(tileToPoint(i, j), tileToPoint(i + 1, j + 1), 0.5f); }
     static Vec2 tileToOffset(int i, int j) { return TileSize::getPos(Vec2(j, i)); }
     /// The cell that holds a world point, inside the grid or not.
     Cell pointToTile(Vec2 p) const;
