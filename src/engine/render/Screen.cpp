@@ -6,8 +6,9 @@ void Screen::resize(int pixelWidth, int pixelHeight) {
     // At most one of the two is cut, since the narrowest shape is narrower than the widest.
     const int areaWidth = std::clamp(roundHalfEven(height * double(widest)), 1, width);
     const int areaHeight = std::clamp(roundHalfEven(width / double(narrowest)), 1, height);
-    const Vec2 corner(float((width - areaWidth) / 2), float((height - areaHeight) / 2));
-    area = {corner, corner + Vec2(float(areaWidth), float(areaHeight))};
+    // In whole pixels, so that the game's pixels are the window's.
+    const int left = (width - areaWidth) / 2, bottom = (height - areaHeight) / 2;
+    area = {Vec2(float(left), float(bottom)), Vec2(float(left + areaWidth), float(bottom + areaHeight))};
 }
 
 Vec2 Screen::pointAt(Vec2 windowFraction) const {
