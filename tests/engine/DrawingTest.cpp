@@ -438,6 +438,63 @@ TEST_F(DrawingTest, ScreenPointsAreLayoutUnitsOnAnyScreen) {
     }
 }
 
+TEST(ScreenTest, AWindowBeyondTheLaidOutShapesShowsTheGameCentredAndTakesPointsWhereTheyLand) {
+    struct Case {
+        Vec2 window;
+        Rect viewport;
+        Vec2 units;
+    };
+    for (const auto& [window, viewport, units] : {
+             Case{{1280, 720}, {{0, 0}, {1280, 720}}, {1280, 720}},
+             {{1024, 768}, {{0, 0}, {1024, 768}}, {1280, 960}},
+             {{2400, 1080}, {{0, 0}, {2400, 1080}}, {1600, 720}},
+             {{1280, 1024}, {{0, 32}, {1280, 992}}, {1280, 960}},
+             {{1080, 1080}, {{0, 135}, {1080, 945}}, {1280, 960}},
+             {{720, 1280}, {{0, 370}, {720, 910}}, {1280, 960}},
+             {{3840, 1080}, {{660, 0}, {3180, 1080}}, {1680, 720}},
+             {{1001, 300}, {{150, 0}, {850, 300}}, {1680, 720}},
+         }) {
+        const Screen screen(int(window.x), int(window.y));
+        EXPECT_EQ(screen.viewport(), viewport) << window.x << "x" << window.y;
+        EXPECT_LT(lengthOf(screen.size() - units), 1e-3f) << window.x << "x" << window.y;
+        // The mouse reports points from the window's top left.
+        const auto at = [&](Vec2 pixel) { return screen.pointAt(Vec2(pixel.x, window.y - pixel.y) / window); };
+        EXPECT_LT(lengthOf(at(viewport.min)), 1e-3f) << window.x << "x" << window.y;
+        EXPECT_LT(lengthOf(at(viewport.max) - units), 1e-3f) << window.x << "x" << window.y;
+        // A bar of an odd number of pixels is shared out unevenly.
+        EXPECT_LE(lengthOf(at(window / 2.f) - units / 2.f), 0.51f / screen.pixelsPerUnit())
+            << window.x << "x" << window.y;
+        EXPECT_EQ(screen.rect().contains(at({0, 0})), viewport.min == Vec2(0)) << window.x << "x" << window.y;
+    }
+}
+
+TEST_F(DrawingTest, TheGameIsPaintedBetweenBarsInAWindowOfAnotherShape) {
+    loadWorld("");
+    const Swatch square(16, white);
+    // A square in each corner of the screen, 64 units a side.
+    overlay = [&](DrawList& list) {
+        const Vec2 size = Screen::current().size();
+        list.add(&square, {}, {Vec2(0), Vec2(64)});
+        list.add(&square, {}, {size - Vec2(64), size});
+    };
+    const Color bar = Screen::barColor;
+    screen.resize(480, 720);
+    expectPixels({{{2, 182}, white},
+                  {{477, 537}, white},
+                  {{2, 177}, bar},
+                  {{477, 543}, bar},
+                  {{240, 360}, blue},
+                  {{240, 700}, bar}});
+    screen.resize(1280, 400);
+    expectPixels({{{175, 2}, white},
+                  {{1103, 397}, white},
+                  {{170, 2}, bar},
+                  {{1109, 397}, bar},
+                  {{640, 200}, blue},
+                  {{20, 200}, bar}});
+    EXPECT_EQ(renderer.snapshot().width, 1280);
+}
+
 TEST_F(DrawingTest, QueriesFindTheFrontOrNearestColliderOfTheirLayers) {
     loadWorld(R"(
 - {name: Back, layer: Click, scale: 2, CircleCollider: {radius: 1, depth: 1}}

@@ -138,14 +138,16 @@ TEST_F(EditorTest, TheCameraKeepsToItsZoomBandAndItsLimits) {
     }
 
     MainCamera::setZoom(2);
-    MainCamera::set({{10, 0}, {30, 3}}, false);
+    MainCamera::set({{10, 0}, {16, 3}}, false);
     EXPECT_FLOAT_EQ(MainCamera::getSize(), 1.5f);
     EXPECT_FLOAT_EQ(camera().y, 1.5f);
     EXPECT_GE(Camera::main()->view().min.x, 10);
-    // A window that was very wide for a moment leaves the zoom as it was.
+    // A window that was very wide for a moment leaves the zoom as it was. The game keeps to 21:9 in it, whose view of
+    // 7 by 3 the limits cut to 6 wide.
     screen.resize(8000, 720);
     frames(1);
-    EXPECT_FLOAT_EQ(Camera::main()->view().width(), 20);
+    EXPECT_NEAR(Camera::main()->view().width(), 6, 1e-4f);
+    EXPECT_NEAR(Camera::main()->view().height(), 3 * 6 / 7.f, 1e-4f);
     screen.resize(1280, 720);
     frames(1);
     EXPECT_FLOAT_EQ(MainCamera::getSize(), 1.5f);

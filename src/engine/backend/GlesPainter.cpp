@@ -154,7 +154,7 @@ void GlesPainter::paint(const Pass& pass) {
     glBufferData(GL_ARRAY_BUFFER, pass.vertices.size() * sizeof(Vertex), pass.vertices.data(), GL_STREAM_DRAW);
     std::size_t firstVertex = 0;
     for (const Batch& batch : pass.batches) {
-        apply(batch.state, pass.pixelSize);
+        apply(batch.state, pass);
         readVerticesFrom(firstVertex);
         glDrawElements(GL_TRIANGLES, 6 * batch.quadCount, GL_UNSIGNED_SHORT, nullptr);
         firstVertex += 4 * std::size_t(batch.quadCount);
@@ -165,28 +165,37 @@ void GlesPainter::beginPass(const Pass& pass) const {
     glBindFramebuffer(GL_FRAMEBUFFER, pass.target ? framebuffer : 0);
     if (pass.target)
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pass.target, 0);
-    glViewport(0, 0, int(pass.pixelSize.x), int(pass.pixelSize.y));
+    const int left = roundHalfEven(pass.origin.x), bottom = roundHalfEven(pass.origin.y);
+    const int width = roundHalfEven(pass.pixelSize.x), height = roundHalfEven(pass.pixelSize.y);
     glDisable(GL_SCISSOR_TEST);
+    const Vec2 target = pass.targetSize == Vec2(0) ? pass.pixelSize : pass.targetSize;
+    if (left > 0 || bottom > 0 || target.x > float(left + width) || target.y > float(bottom + height)) {
+        glClearColor(pass.barColor.r, pass.barColor.g, pass.barColor.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glViewport(left, bottom, width, height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, bottom, width, height);
     const Color clear = pass.background.withAlpha(1) * pass.background.a;
     glClearColor(clear.r, clear.g, clear.b, clear.a);
     glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
 }
 
-void GlesPainter::apply(const Batch::State& state, Vec2 pixelSize) const {
+void GlesPainter::apply(const Batch::State& state, const Pass& pass) const {
     const Shading& shading = state.shading;
     const Program& program = shading.silhouette ? silhouette : shading == Shading() ? plain : recoloured;
     glUseProgram(program.id);
-    glUniform2f(program.pixelSize, pixelSize.x, pixelSize.y);
+    glUniform2f(program.pixelSize, pass.pixelSize.x, pass.pixelSize.y);
     glUniform4f(program.overColor, shading.overColor.r, shading.overColor.g, shading.overColor.b, shading.overColor.a);
     glUniform1f(program.grey, shading.grey);
     glBindTexture(GL_TEXTURE_2D, state.texture);
     setEnabled(GL_BLEND, state.blends);
 
-    const Rect clip = state.clip.clippedTo({Vec2(0), pixelSize});
+    // The scissor box, unlike the viewport, is in the target's pixels.
+    const Rect clip = state.clip.clippedTo({Vec2(0), pass.pixelSize});
     const int left = roundHalfEven(clip.min.x), bottom = roundHalfEven(clip.min.y);
-    glScissor(left, bottom, std::max(roundHalfEven(clip.max.x) - left, 0),
-              std::max(roundHalfEven(clip.max.y) - bottom, 0));
+    glScissor(roundHalfEven(pass.origin.x) + left, roundHalfEven(pass.origin.y) + bottom,
+              std::max(roundHalfEven(clip.max.x) - left, 0), std::max(roundHalfEven(clip.max.y) - bottom, 0));
 }
 
 Bitmap GlesPainter::readScreen(int width, int height) {

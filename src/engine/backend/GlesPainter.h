@@ -27,7 +27,7 @@ private:
     };
 
     void beginPass(const Pass& pass) const;
-    void apply(const Batch::State& state, Vec2 pixelSize) const;
+    void apply(const Batch::State& state, const Pass& pass) const;
 
     Program plain;
     Program recoloured;

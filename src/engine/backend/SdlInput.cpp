@@ -12,7 +12,7 @@ namespace {
 
 /// From fractions of the window, measured from its top left.
 Vec2 screenPoint(Vec2 fraction) {
-    return Vec2(fraction.x, 1 - fraction.y) * Screen::current().size();
+    return Screen::current().pointAt(fraction);
 }
 
 void feedButton(const SDL_MouseButtonEvent& event, Vec2 windowSize, Input& input) {

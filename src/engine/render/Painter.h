@@ -44,6 +44,12 @@ struct Batch {
 struct Pass {
     TextureId target = 0;  ///< None for the screen.
     Vec2 pixelSize{0};
+    /// The target's own size and where the pass lies on it, in pixels, for a target larger than the pass: a window of
+    /// a shape that the game is not laid out for, whose bars around the game are cleared to `barColor`. A size of
+    /// zero is that of the pass.
+    Vec2 targetSize{0};
+    Vec2 origin{0};
+    Color barColor;
     Color background;
     std::vector<Vertex> vertices;  ///< Four a quad, anticlockwise from the picture's bottom left.
     std::vector<Batch> batches;

@@ -27,7 +27,7 @@ void Renderer::drawFrame() {
 
 Bitmap Renderer::snapshot() {
     paint();
-    return window.painter().readScreen(int(pass.pixelSize.x), int(pass.pixelSize.y));
+    return window.painter().readScreen(int(pass.targetSize.x), int(pass.targetSize.y));
 }
 
 void Renderer::saveScreenshot(const std::string& file) {
@@ -60,6 +60,10 @@ const Pass& Renderer::batch() {
     batcher->atlas.nextFrame();
     paintRenderTextures();
     batcher->batch(list, pass);
+    const Screen& screen = Screen::current();
+    pass.targetSize = screen.windowPixelSize();
+    pass.origin = screen.viewport().min;
+    pass.barColor = Screen::barColor;
     if (++framesSinceRelease >= framesBetweenReleases)
         release(framesUntilIdle);
     return pass;
