@@ -14,6 +14,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <thread>
+
 namespace {
 
 /// The whole game at 1280x720, in an endless battle against a boss, with three effects on each side.
@@ -100,6 +102,12 @@ void bossBattleWholeFrame(benchmark::State& state) {
 }
 BENCHMARK(bossBattleWholeFrame)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void paintAtSixtyFramesASecond(RunningGame& game) {
+    const auto start = std::chrono::steady_clock::now();
+    RunningGame::paint(game.update());
+    std::this_thread::sleep_until(start + std::chrono::microseconds(16'667));
+}
+
 /// A tap on a wild monster after a long while away from battles, in each region and a dungeon level in turn: the frame
 /// of the tap, which sets the battle up and draws it, and the worst of the intro's first second. The goal is one frame.
 void firstFrameAfterTheTap(benchmark::State& state) {
@@ -108,8 +116,8 @@ void firstFrameAfterTheTap(benchmark::State& state) {
     SecurePrefs::writeStored("weapon19.a=", "1");
     SecurePrefs::writeStored("actual_weapon=", "19");
     game.wait(3);
-    const std::vector<const char*> areas{"Pinewood", "OrcShore", "MoralsMine", "FrostLand", "AshIsland", "CursedTower",
-                                         "DragonShire", "Rootwarren1", "Glimmerdeep2"};
+    const std::vector<const char*> areas{"Pinewood",    "OrcShore",    "MoralsMine",  "FrostLand",   "AshIsland",
+                                         "CursedTower", "DragonShire", "Rootwarren1", "Glimmerdeep2"};
     std::vector<double> taps, intros;
     for (auto _ : state) {
         for (const char* area : areas) {
@@ -117,9 +125,9 @@ void firstFrameAfterTheTap(benchmark::State& state) {
             game.wait(1);
             game.releaseUnused();
             MenuManager::instance->goMapMenu(area);
-            game.wait(2);
-            for (int frame = 0; frame < 600 && liveList<MonsterJump>().empty(); ++frame)
-                game.update();
+            // A look at the map, at the pace of a real one: what is decoded aside takes its time.
+            for (int frame = 0; frame < 120 || (frame < 600 && liveList<MonsterJump>().empty()); ++frame)
+                paintAtSixtyFramesASecond(game);
             if (liveList<MonsterJump>().empty())
                 return state.SkipWithError(fmt::format("no wild monster came out in {}", area).c_str());
             MonsterJump& monster = *liveList<MonsterJump>().front();
@@ -137,9 +145,13 @@ void firstFrameAfterTheTap(benchmark::State& state) {
             game.wait(3);
         }
     }
-    record(state, {.measure = "A battle's first frame after the tap", .unit = "ms", .median = medianOf(taps),
+    record(state, {.measure = "A battle's first frame after the tap",
+                   .unit = "ms",
+                   .median = medianOf(taps),
                    .goal = Goal{16.7}});
-    record(state, {.measure = "A battle's worst frame in its first second", .unit = "ms", .median = medianOf(intros),
+    record(state, {.measure = "A battle's worst frame in its first second",
+                   .unit = "ms",
+                   .median = medianOf(intros),
                    .goal = Goal{16.7}});
 }
 BENCHMARK(firstFrameAfterTheTap)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
