@@ -3,11 +3,18 @@
 #include "battle/Hunting/MonsterCatchManager.h"
 #include "bench/Effects.h"
 #include "bench/Figures.h"
+#include "bench/RunningGame.h"
 #include "bench/Timing.h"
 #include "core/Possessions/Weapons.h"
+#include "engine/render/LiveList.h"
 #include "tests/support/TemporaryFolder.h"
+#include "ui/Navigation/MenuManager.h"
+#include "world/Maps/MonsterJump.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <thread>
 
 namespace {
 
@@ -94,5 +101,59 @@ void bossBattleWholeFrame(benchmark::State& state) {
            {.measure = "Boss battle alone, whole frame", .unit = "ms", .median = medianOf(frames), .goal = Goal{16.7}});
 }
 BENCHMARK(bossBattleWholeFrame)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void paintAtSixtyFramesASecond(RunningGame& game) {
+    const auto start = std::chrono::steady_clock::now();
+    RunningGame::paint(game.update());
+    std::this_thread::sleep_until(start + std::chrono::microseconds(16'667));
+}
+
+/// A tap on a wild monster after a long while away from battles, in each region and a dungeon level in turn: the frame
+/// of the tap, which sets the battle up and draws it, and the worst of the intro's first second. The goal is one frame.
+void firstFrameAfterTheTap(benchmark::State& state) {
+    RunningGame game({{"secondsBetweenAds", "1000000"}});
+    SecurePrefs::writeStored("rank", "60");
+    SecurePrefs::writeStored("weapon19.a=", "1");
+    SecurePrefs::writeStored("actual_weapon=", "19");
+    game.wait(3);
+    const std::vector<const char*> areas{"Pinewood",    "OrcShore",    "MoralsMine",  "FrostLand",   "AshIsland",
+                                         "CursedTower", "DragonShire", "Rootwarren1", "Glimmerdeep2"};
+    std::vector<double> taps, intros;
+    for (auto _ : state) {
+        for (const char* area : areas) {
+            MenuManager::instance->goWorldMenu();
+            game.wait(1);
+            game.releaseUnused();
+            MenuManager::instance->goMapMenu(area);
+            // A look at the map, at the pace of a real one: what is decoded aside takes its time.
+            for (int frame = 0; frame < 120 || (frame < 600 && liveList<MonsterJump>().empty()); ++frame)
+                paintAtSixtyFramesASecond(game);
+            if (liveList<MonsterJump>().empty())
+                return state.SkipWithError(fmt::format("no wild monster came out in {}", area).c_str());
+            MonsterJump& monster = *liveList<MonsterJump>().front();
+            taps.push_back(millisecondsOf([&] {
+                monster.OnClick();
+                RunningGame::paint(game.update());
+            }));
+            if (!MonsterCatchManager::isRunning())
+                return state.SkipWithError(fmt::format("the tap in {} began no battle", area).c_str());
+            double worst = 0;
+            for (int frame = 0; frame < 60; ++frame)
+                worst = std::max(worst, millisecondsOf([&] { RunningGame::paint(game.update()); }));
+            intros.push_back(worst);
+            MonsterCatchManager::endHunt(true);
+            game.wait(3);
+        }
+    }
+    record(state, {.measure = "A battle's first frame after the tap",
+                   .unit = "ms",
+                   .median = medianOf(taps),
+                   .goal = Goal{16.7}});
+    record(state, {.measure = "A battle's worst frame in its first second",
+                   .unit = "ms",
+                   .median = medianOf(intros),
+                   .goal = Goal{16.7}});
+}
+BENCHMARK(firstFrameAfterTheTap)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -35,6 +35,9 @@ public:
         return build();
     }
 
+    /// As if the player had spent minutes elsewhere: the art and glyphs that this frame did not show go.
+    void releaseUnused() { application.game().renderer.releaseUnused(); }
+
     /// Reading a pixel back waits until all is painted.
     static void paint(const Pass& pass) {
         Window::current().painter().paint(pass);

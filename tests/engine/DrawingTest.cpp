@@ -23,18 +23,25 @@ namespace {
 
 constexpr Color red{1, 0, 0}, green{0, 1, 0}, blue{0, 0, 1}, white{1, 1, 1}, black{0, 0, 0};
 
-/// A folder with one sprite, "corner": a world unit square with its pivot at the bottom left, whose bottom left quarter
-/// alone is painted, white.
+/// A folder with two sprites of a world unit square with its pivot at the bottom left. Of "corner" the bottom left
+/// quarter alone is painted, white; "checks" is black and white pixels by turns, so that any level but its finest is
+/// grey.
 class TestArt {
 protected:
     TestArt() {
         std::filesystem::create_directories(folder);
-        Bitmap bitmap(256, 256);
+        Bitmap bitmap(256, 256), checks(256, 256);
         for (int y = 0; y < 128; ++y)
             std::fill_n(&bitmap.at(0, y), 128, Pixel{255, 255, 255, 255});
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x)
+                checks.at(x, y) = (x + y) % 2 ? Pixel{255, 255, 255, 255} : Pixel{0, 0, 0, 255};
         savePng(bitmap, folder / "corner.png");
-        std::ofstream(folder / "sprites.tsv") << "corner\t128\t128\t0\t128\t0\t0\t0\t0\n";
-        std::ofstream(folder / "index.tsv") << "sprite\tcorner\tcorner.png\ntable\tsprites\tsprites.tsv\n";
+        savePng(checks, folder / "checks.png");
+        std::ofstream(folder / "sprites.tsv") << "corner\t128\t128\t0\t128\t0\t0\t0\t0\n"
+                                              << "checks\t128\t128\t0\t128\t0\t0\t0\t0\n";
+        std::ofstream(folder / "index.tsv")
+            << "sprite\tcorner\tcorner.png\nsprite\tchecks\tchecks.png\ntable\tsprites\tsprites.tsv\n";
     }
 
     ~TestArt() { std::filesystem::remove_all(folder); }
@@ -230,6 +237,26 @@ TEST_F(DrawingTest, AShrinkingSpriteShowsItsFinerLevelUntilTheNewOneIsDecoded) {
     side = 32;
     expectPixels({{{10, 10}, white}, {{24, 24}, blue}});
     EXPECT_FALSE(corner->holdsPixels());
+}
+
+TEST_F(DrawingTest, AGrowingSpriteShowsItsCoarserLevelUntilTheFinerOneIsDecoded) {
+    loadWorld("");
+    const SpriteRef checks = SpriteRef::find("checks");
+    float side = 128;
+    overlay = [&](DrawList& list) { list.add(checks.get(), {}, {Vec2(0), Vec2(side)}); };
+    const auto isSharp = [&] {
+        const Bitmap frame = renderer.snapshot();
+        return frame.at(100, 100).r != frame.at(101, 100).r;
+    };
+    EXPECT_FALSE(isSharp());
+    side = 256;
+    EXPECT_FALSE(isSharp()) << "the finest level was decoded in the frame";
+    bool sharpened = false;
+    for (int tries = 0; tries < 2000 && !sharpened; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        sharpened = isSharp();
+    }
+    EXPECT_TRUE(sharpened);
 }
 
 TEST_F(DrawingTest, AHiddenMenuKeptReadyWasDecodedAhead) {

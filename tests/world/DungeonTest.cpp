@@ -1,7 +1,9 @@
 #include "battle/Hunting/MonsterCatchManager.h"
+#include "battle/Views/BattleBackdrop.h"
 #include "core/Currencies/Money.h"
 #include "core/Items/ItemsAttrs.h"
 #include "core/Monsters/MonsterAttrs.h"
+#include "engine/widgets/Image.h"
 #include "tests/game/GameTest.h"
 #include "ui/Navigation/MenuManager.h"
 #include "world/Cabins/HuntCabinObject.h"
@@ -40,6 +42,23 @@ protected:
         return signs;
     }
 
+    /// What the interface decodes ahead of showing it.
+    static std::vector<const Picture*> keptReady() {
+        DrawList list;
+        list.reset(Screen::current().rect());
+        Interface::current().draw(list);
+        std::vector<const Picture*> pictures;
+        for (const Quad& quad : list.upcoming())
+            pictures.push_back(quad.picture);
+        return pictures;
+    }
+
+    void endTheBattle() {
+        MonsterCatchManager::endHunt(false);
+        for (int second = 0; second < 300 && stage().time.scale == 0; ++second)
+            wait(1);
+    }
+
     static TileObject& tileOf(const Component& component) { return component.node().require<TileObject>(); }
 
     HuntCabinObject& build(const std::string& item) {
@@ -69,6 +88,36 @@ TEST_F(DungeonTest, EveryDungeonLeadsFromItsRegionPastItsBossAndBackUp) {
         }
         EXPECT_EQ(next, region);
     }
+}
+
+TEST_F(DungeonTest, WhileAnAreaIsShownTheBackdropOfItsBattlesIsKeptReady) {
+    const BattleBackdrop& backdrop = *MonsterCatchManager::instance->backdrop;
+    const Image& shown = backdrop.node().require<Image>();
+    std::set<const Picture*> backdrops;
+    for (const std::string area : {"Pinewood", "OrcShore", "Glimmerdeep2", "Rootwarren3", "Arena"}) {
+        SCOPED_TRACE(area);
+        const Map& map = open(area);
+        const Picture* upcoming = backdrop.upcoming->sprite.get();
+        backdrops.insert(upcoming);
+        EXPECT_THAT(keptReady(), testing::Contains(upcoming));
+        MonsterMap::Names monsters = MonsterMap::getMonsters(-1, -1);
+        std::erase_if(monsters, [](const std::string& name) { return MonsterAttrs::get(name)->isLend(); });
+        if (!map.bossMonsterName.empty())
+            monsters.push_back(map.bossMonsterName);
+        EXPECT_EQ(monsters.empty(), area == "Arena");
+        for (const std::string& monster : monsters) {
+            ASSERT_TRUE(MonsterCatchManager::startHunt(monster));
+            EXPECT_EQ(shown.sprite.get(), upcoming) << monster;
+            endTheBattle();
+        }
+        EXPECT_THAT(keptReady(), testing::Contains(upcoming)) << "after a battle";
+    }
+    EXPECT_EQ(backdrops.size(), 5u);
+    EXPECT_EQ(backdrop.upcoming->sprite.get(), backdrop.arena.get());
+
+    MenuManager::instance->goWorldMenu();
+    wait(1);
+    EXPECT_THAT(keptReady(), testing::Not(testing::Contains(backdrop.upcoming->sprite.get())));
 }
 
 TEST_F(DungeonTest, DoorsSayWhereTheyLead) {

@@ -1,17 +1,37 @@
 #include "battle/Views/BattleBackdrop.h"
 
+#include "battle/Hunting/MonsterCatchManager.h"
 #include "core/Monsters/MonsterValues.h"
 #include "core/Progress/TimeSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
 
+namespace {
+
+bool liesUnder(const std::map<MonsterSection, SpriteRef>& dungeons, MonsterSection section, int dungeonLevel) {
+    return dungeonLevel > 0 && dungeons.contains(section);
+}
+
+}  // namespace
+
 void BattleBackdrop::show(const MonsterValues* monster) {
     const MonsterSection section = monster ? monster->section : MonsterSection::None;
-    const bool isUnderground = monster && monster->dungeonLevel > 0 && dungeons.contains(section);
-    const auto& places = isUnderground ? dungeons : regions;
+    const int dungeonLevel = monster ? monster->dungeonLevel : 0;
     Image& image = node().require<Image>();
-    image.sprite = places.contains(section) ? places.at(section) : arena;
-    if (section == MonsterSection::Legend && legends.contains(monster->element))
-        image.sprite = legends.at(monster->element);
-    image.color = !isUnderground && TimeSystem::isNight() ? nightColor : Color{};
+    image.sprite = sceneryOf(section, dungeonLevel, monster ? monster->element : Element::None);
+    image.color = !liesUnder(dungeons, section, dungeonLevel) && TimeSystem::isNight() ? nightColor : Color{};
+}
+
+void BattleBackdrop::expect(MonsterSection section, int dungeonLevel) {
+    if (const BattleBackdrop* backdrop =
+            MonsterCatchManager::instance ? MonsterCatchManager::instance->backdrop.get() : nullptr;
+        backdrop && backdrop->upcoming)
+        backdrop->upcoming->sprite = backdrop->sceneryOf(section, dungeonLevel);
+}
+
+const SpriteRef& BattleBackdrop::sceneryOf(MonsterSection section, int dungeonLevel, Element element) const {
+    if (section == MonsterSection::Legend && legends.contains(element))
+        return legends.at(element);
+    const auto& places = liesUnder(dungeons, section, dungeonLevel) ? dungeons : regions;
+    return places.contains(section) ? places.at(section) : arena;
 }

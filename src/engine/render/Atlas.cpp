@@ -44,17 +44,20 @@ Atlas::~Atlas() {
 const Atlas::Entry& Atlas::find(const Picture& picture, int level) {
     auto known = entries.find(keyOf(picture, level));
     if (known == entries.end()) {
-        Entry* finer = finerThan(picture, level);
-        if (!finer) {
+        // A sprite that shrinks into a new level, as one that pops up does, shows a finer one until that is decoded.
+        // One that grows just past its level, as a backdrop that a zoom brings in does, shows the next coarser one.
+        Entry* meanwhile = finerThan(picture, level);
+        if (const auto coarser = entries.find(keyOf(picture, level + 1));
+            !meanwhile && coarser != entries.end() && dynamic_cast<const Sprite*>(&picture))
+            meanwhile = &coarser->second;
+        if (!meanwhile) {
             known = entries.emplace(keyOf(picture, level), load(picture, level)).first;
         } else {
-            // A sprite that shrinks into a new level, as one that pops up does, shows a finer one until that is
-            // decoded.
             prepare(picture, level);
             known = entries.find(keyOf(picture, level));
             if (known == entries.end()) {
-                finer->lastFrame = frame;
-                return *finer;
+                meanwhile->lastFrame = frame;
+                return *meanwhile;
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "world/Maps/Map.h"
 
+#include "battle/Views/BattleBackdrop.h"
 #include "commerce/Merchant/MerchantManager.h"
 #include "commerce/Tutorial/TutorialManager.h"
 #include "core/Values/CatalogueChecks.h"
@@ -11,6 +12,7 @@
 #include "world/Dungeons/DungeonDoorButton.h"
 #include "world/Dungeons/Offering.h"
 #include "world/Maps/Container.h"
+#include "world/Maps/MonsterMap.h"
 #include "world/Maps/TapObjects.h"
 #include "world/TileSystem/MapLayer.h"
 
@@ -54,6 +56,11 @@ void Map::checkDungeon(ContentCheck& check) const {
 
 void Map::onCreate() {
     belongsToHost = MultiplayerSocial::isView();
+}
+
+void Map::onEnable() {
+    const MonsterMap* monsters = node().get<MonsterMap>();
+    BattleBackdrop::expect(monsters ? monsters->section : MonsterSection::None, monsters ? monsters->dungeonLevel : 0);
 }
 
 void Map::onFrame() {

@@ -43,6 +43,8 @@ public:
 
 private:
     void onCreate() override;
+    /// Has the battle screen's backdrop wait with the scenery of the battles met here.
+    void onEnable() override;
     void onFrame() override;
     void onDestroy() override;
 
