@@ -428,7 +428,7 @@ TEST_F(DrawingTest, AMostlyEmptyPageMovesOntoAnotherAndGoesWithItsLastPicture) {
     EXPECT_EQ(painter.textures, 0);
 }
 
-TEST_F(DrawingTest, TheCardHoldsNoMoreThanEightyMegabytesOfArtUnlessTheLastFramesShowedIt) {
+TEST_F(DrawingTest, TheCardHoldsNoMoreThanSixtyFourMegabytesOfArtUnlessTheLastFramesShowedIt) {
     loadWorld("");
     CountingPainter painter(window.painter());
     std::deque<Swatch> swatches;  // Of 16 MB each, on a texture of its own.
@@ -438,16 +438,20 @@ TEST_F(DrawingTest, TheCardHoldsNoMoreThanEightyMegabytesOfArtUnlessTheLastFrame
     atlas.nextFrame();
     for (const Swatch& swatch : swatches)
         atlas.find(swatch, 0);
-    atlas.releaseIdle(1000);
+    EXPECT_FALSE(atlas.releaseIdle(1000));
     EXPECT_EQ(painter.textures, 7) << "all were drawn just now";
+    const std::int64_t ownBytes = std::int64_t(2052) * 2052 * 4;  // Two rings of pixels round each.
+    EXPECT_EQ(atlas.holding().ownTextures, 7);
+    EXPECT_EQ(atlas.holding().bytes(), 7 * ownBytes);
 
     for (int frame = 0; frame < 200; ++frame) {
         atlas.nextFrame();
         for (std::size_t index = 1 + std::size_t(frame > 100); index < swatches.size(); ++index)
             atlas.find(swatches[index], 0);
     }
-    atlas.releaseIdle(1000);
+    EXPECT_TRUE(atlas.releaseIdle(1000));
     EXPECT_EQ(painter.textures, 6) << "the first, undrawn the longest, made room";
+    EXPECT_EQ(atlas.holding().bytes(), 6 * ownBytes);
     atlas.find(swatches[1], 0);
     EXPECT_EQ(painter.textures, 6);
     atlas.find(swatches[0], 0);

@@ -20,8 +20,10 @@ public:
     /// them.
     void expect(const Sprite& sprite);
     /// Frees the decoded pixels that nothing has read since the last call, on another thread. What is in the atlas
-    /// stays there.
-    void releaseUnread();
+    /// stays there. Returns whether there were any.
+    bool releaseUnread();
+    /// The bytes of decoded pixels that the sprites hold.
+    std::int64_t heldBytes() const;
 
 private:
     std::map<std::string, Sprite, std::less<>> sprites;

@@ -13,7 +13,7 @@ constexpr float mostlyEmpty = 0.25f;
 constexpr std::int64_t bytesMovedAFrame = std::int64_t(1) << 20;
 /// Beyond this many bytes of textures, the pictures undrawn the longest go before they are idle, once they have been
 /// undrawn for `leastIdleFrames`. What the last frames showed stays, however much it is.
-constexpr std::int64_t budget = std::int64_t(80) << 20;
+constexpr std::int64_t budget = std::int64_t(64) << 20;
 constexpr int leastIdleFrames = 2 * 60;
 /// Of glyphs made ahead in one frame: a large outlined letter takes about a millisecond.
 constexpr float largestMadeArea = 100 * 100;
@@ -201,9 +201,10 @@ void Atlas::release(const Entry& entry) {
         painter.destroyTexture(entry.texture);
 }
 
-void Atlas::releaseIdle(int frames) {
+bool Atlas::releaseIdle(int frames) {
     isCompactionDue = true;
     std::erase_if(decoding, [](const auto& keyed) { return isReady(keyed.second); });
+    const std::size_t entryCount = entries.size();
     std::erase_if(entries, [&](const auto& keyed) {
         const bool isIdle = frame - keyed.second.lastFrame > frames;
         if (isIdle)
@@ -211,14 +212,11 @@ void Atlas::releaseIdle(int frames) {
         return isIdle;
     });
     const std::int64_t pageBytes = bytesOf({0, 0, pageSide, pageSide});
-    std::int64_t held = std::int64_t(pages.size()) * pageBytes;
+    std::int64_t held = holding().bytes();
     std::vector<std::pair<std::int64_t, std::uint64_t>> undrawn;  // The frame each was last drawn in, and its key.
-    for (const auto& [key, entry] : entries) {
-        if (!pages.contains(entry.texture))
-            held += bytesOf(entry.box);
+    for (const auto& [key, entry] : entries)
         if (frame - entry.lastFrame > leastIdleFrames)
             undrawn.emplace_back(entry.lastFrame, key);
-    }
     std::ranges::sort(undrawn);
     for (auto next = undrawn.begin(); held > budget && next != undrawn.end(); ++next) {
         const auto entry = entries.extract(next->second);
@@ -227,13 +225,18 @@ void Atlas::releaseIdle(int frames) {
         release(entry.mapped());
         held -= hasPage ? std::int64_t(pageCount - pages.size()) * pageBytes : bytesOf(entry.mapped().box);
     }
-    long used = 0, own = 0, ownB = 0;
-    for (auto& [k, e] : entries) {
-        if (pages.contains(e.texture))
-            used += long(e.box.width) * e.box.height;
-        else if (e.texture) {
-            ++own;
-            ownB += long(e.box.width) * e.box.height * 4;
+    return entries.size() < entryCount;
+}
+
+Atlas::Holding Atlas::holding() const {
+    Holding holding;
+    holding.pages = int(pages.size());
+    holding.pageBytes = holding.pages * bytesOf({0, 0, pageSide, pageSide});
+    for (const auto& [key, entry] : entries) {
+        if (entry.texture && !pages.contains(entry.texture)) {
+            ++holding.ownTextures;
+            holding.ownBytes += bytesOf(entry.box);
         }
     }
+    return holding;
 }

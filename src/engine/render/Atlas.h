@@ -41,8 +41,19 @@ public:
     /// others.
     void nextFrame();
     /// Drops what was drawn neither in this frame nor in that many before it, and when the rest is more than the card
-    /// should hold, what has gone undrawn the longest.
-    void releaseIdle(int frames);
+    /// should hold, what has gone undrawn the longest. Returns whether anything went.
+    bool releaseIdle(int frames);
+
+    /// The bytes of textures held: shared pages, whatever their fullness, and the pictures that have one to themselves.
+    struct Holding {
+        std::int64_t pageBytes = 0;
+        std::int64_t ownBytes = 0;
+        int pages = 0;
+        int ownTextures = 0;
+
+        std::int64_t bytes() const { return pageBytes + ownBytes; }
+    };
+    Holding holding() const;
 
 private:
     Entry load(const Picture& picture, int level);
