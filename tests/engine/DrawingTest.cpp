@@ -12,6 +12,7 @@
 #include "tests/engine/StageTest.h"
 
 #include <array>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -73,6 +74,47 @@ public:
 
 private:
     Painter& card;
+};
+
+/// Keeps what is uploaded in memory, and paints nothing.
+class MemoryPainter final : public Painter {
+public:
+    TextureId createTexture(int width, int height) override {
+        textures.emplace(++lastTexture, Bitmap(width, height));
+        return lastTexture;
+    }
+    void upload(TextureId texture, int x, int y, const Bitmap& bitmap) override {
+        Bitmap& target = textures.at(texture);
+        for (int row = 0; row < bitmap.height; ++row)
+            for (int column = 0; column < bitmap.width; ++column)
+                target.at(x + column, y + row) = bitmap.at(column, row);
+    }
+    void copy(TextureId, const PixelBox&, TextureId, int, int) override {}
+    void destroyTexture(TextureId texture) override { textures.erase(texture); }
+    void paint(const Pass&) override {}
+    Bitmap readScreen(int width, int height) override { return Bitmap(width, height); }
+
+    std::map<TextureId, Bitmap> textures;
+
+private:
+    TextureId lastTexture = 0;
+};
+
+/// Every pixel of it differs from its neighbours, inside a clear margin that many pixels wide.
+class Pattern final : public Picture {
+public:
+    Pattern(int width, int height, int margin) : Picture(Vec2(float(width), float(height))), margin(margin) {}
+
+    Bitmap render(int) const override {
+        Bitmap bitmap(int(pixelSize().x), int(pixelSize().y));
+        for (int y = margin; y < bitmap.height - margin; ++y)
+            for (int x = margin; x < bitmap.width - margin; ++x)
+                bitmap.at(x, y) = {std::uint8_t(x), std::uint8_t(y), std::uint8_t(x * 7 + y), 255};
+        return bitmap;
+    }
+
+private:
+    int margin;
 };
 
 /// A square of one colour.
@@ -426,6 +468,23 @@ TEST_F(DrawingTest, AMostlyEmptyPageMovesOntoAnotherAndGoesWithItsLastPicture) {
     show({});
     batcher.atlas.releaseIdle(0);
     EXPECT_EQ(painter.textures, 0);
+}
+
+TEST_F(DrawingTest, ALargePictureIsStoredWithItsEdgesRepeatedTwiceRoundItsInk) {
+    for (const int margin : {0, 5}) {
+        MemoryPainter painter;
+        Atlas atlas(painter);
+        const Pattern pattern(700, 650, margin);
+        atlas.find(pattern, 0);
+        ASSERT_EQ(painter.textures.size(), 1u);
+        const Bitmap& stored = painter.textures.begin()->second;
+        const int ring = 2 - margin;
+        const Bitmap expected = pattern.render(0).cropped({-ring, -ring, 700 + 2 * ring, 650 + 2 * ring});
+        ASSERT_EQ(stored.width, expected.width) << "margin " << margin;
+        ASSERT_EQ(stored.height, expected.height) << "margin " << margin;
+        EXPECT_EQ(std::memcmp(stored.pixels.data(), expected.pixels.data(), stored.pixels.size() * sizeof(Pixel)), 0)
+            << "margin " << margin;
+    }
 }
 
 TEST_F(DrawingTest, TheCardHoldsNoMoreThanSixtyFourMegabytesOfArtUnlessTheLastFramesShowedIt) {

@@ -118,7 +118,7 @@ Atlas::Entry Atlas::load(const Picture& picture, int level) {
     const PixelBox shown = grownByOne(ink), stored = grownByOne(shown);
     Entry entry;
     const Vec2 textureSize = makeRoom(entry, stored.width, stored.height);
-    painter.upload(entry.texture, entry.box.x, entry.box.y, bitmap.cropped(stored));
+    upload(entry, bitmap, stored);
 
     const Vec2 size = picture.pixelSize() / float(1 << level);
     entry.ink = {Vec2(shown.x, shown.y) / size, Vec2(shown.x + shown.width, shown.y + shown.height) / size};
@@ -147,6 +147,23 @@ Vec2 Atlas::makeRoom(Entry& entry, int width, int height) {
     }
     pages.try_emplace(painter.createTexture(pageSide, pageSide), pageSide);
     return makeRoom(entry, width, height);
+}
+
+void Atlas::upload(const Entry& entry, const Bitmap& bitmap, const PixelBox& stored) {
+    const int x = entry.box.x, y = entry.box.y, width = bitmap.width, height = bitmap.height;
+    const int ring = -stored.x;
+    const bool isInkEverywhere = ring > 0 && stored == PixelBox{-ring, -ring, width + 2 * ring, height + 2 * ring};
+    if (pages.contains(entry.texture) || !isInkEverywhere) {
+        painter.upload(entry.texture, x, y, bitmap.cropped(stored));
+        return;
+    }
+    // A large picture that its ink fills, as a backdrop, goes up as it is, and its edges repeated round it in strips:
+    // a cropped copy would be another 25 MB for a backdrop at full size, in the frame that first shows it.
+    painter.upload(entry.texture, x + ring, y + ring, bitmap);
+    painter.upload(entry.texture, x, y, bitmap.cropped({-ring, -ring, stored.width, ring}));
+    painter.upload(entry.texture, x, y + ring + height, bitmap.cropped({-ring, height, stored.width, ring}));
+    painter.upload(entry.texture, x, y + ring, bitmap.cropped({-ring, 0, ring, height}));
+    painter.upload(entry.texture, x + ring + width, y + ring, bitmap.cropped({width, 0, ring, height}));
 }
 
 std::optional<Atlas::Place> Atlas::roomOnPages(int width, int height, TextureId except) {

@@ -69,6 +69,8 @@ private:
 
     /// Gives the entry its texture and its box, and returns the texture's size.
     Vec2 makeRoom(Entry& entry, int width, int height);
+    /// Puts the `stored` box of the bitmap, which may reach past its edges, into the entry's box.
+    void upload(const Entry& entry, const Bitmap& bitmap, const PixelBox& stored);
     std::optional<Place> roomOnPages(int width, int height, TextureId except = 0);
     /// Moves pictures of the emptiest page, if it is mostly empty, onto the others as far as they have room, and frees
     /// it once it holds nothing. A page is freed only when nothing on it is drawn any more, and the letters and buttons
