@@ -337,6 +337,20 @@ TEST_F(DrawingTest, AnExpectedSpriteIsDecodedAsideAndKeptWhileExpected) {
     EXPECT_FALSE(corner->holdsPixels());
 }
 
+TEST_F(DrawingTest, PixelsDecodedForASpriteThatIsNoLongerExpectedAreFreed) {
+    loadWorld("");
+    const SpriteRef corner = SpriteRef::find("corner");
+    SpriteLibrary& library = Content::current().sprites();
+    library.expect(*corner);
+    ASSERT_EQ(library.decodesWaiting(), 1);
+    for (int tries = 0; tries < 2000 && library.decodesWaiting() > 0; ++tries) {
+        renderer.releaseUnused();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(library.decodesWaiting(), 0);
+    EXPECT_FALSE(corner->holdsPixels());
+}
+
 TEST_F(DrawingTest, TheWorldIsCulledAndSortedByLayerOrderAndTree) {
     loadWorld(R"(
 - {name: A, SpriteRenderer: {sprite: corner, color: '#ff0000', sortingOrder: 5}}

@@ -60,6 +60,17 @@ void SpriteLibrary::expect(const Sprite& sprite) {
 
 bool SpriteLibrary::releaseUnread() {
     std::vector<Bitmap> unread;
+    // What expected a sprite and went before its pixels were handed over, as a region's monster list does when the
+    // player leaves soon after arriving, would otherwise leave them here for good.
+    for (auto job = decoding.begin(); job != decoding.end();) {
+        if (job->first->wasRead || job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++job;
+            continue;
+        }
+        if (auto bitmap = job->second.get())
+            unread.push_back(std::move(*bitmap));
+        job = decoding.erase(job);
+    }
     for (auto& [name, sprite] : sprites)
         if (!std::exchange(sprite.wasRead, false) && sprite.bitmap)
             unread.push_back(std::move(*std::exchange(sprite.bitmap, std::nullopt)));
