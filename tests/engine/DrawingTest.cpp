@@ -12,6 +12,7 @@
 #include "tests/engine/StageTest.h"
 
 #include <array>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -73,6 +74,47 @@ public:
 
 private:
     Painter& card;
+};
+
+/// Keeps what is uploaded in memory, and paints nothing.
+class MemoryPainter final : public Painter {
+public:
+    TextureId createTexture(int width, int height) override {
+        textures.emplace(++lastTexture, Bitmap(width, height));
+        return lastTexture;
+    }
+    void upload(TextureId texture, int x, int y, const Bitmap& bitmap) override {
+        Bitmap& target = textures.at(texture);
+        for (int row = 0; row < bitmap.height; ++row)
+            for (int column = 0; column < bitmap.width; ++column)
+                target.at(x + column, y + row) = bitmap.at(column, row);
+    }
+    void copy(TextureId, const PixelBox&, TextureId, int, int) override {}
+    void destroyTexture(TextureId texture) override { textures.erase(texture); }
+    void paint(const Pass&) override {}
+    Bitmap readScreen(int width, int height) override { return Bitmap(width, height); }
+
+    std::map<TextureId, Bitmap> textures;
+
+private:
+    TextureId lastTexture = 0;
+};
+
+/// Every pixel of it differs from its neighbours, inside a clear margin that many pixels wide.
+class Pattern final : public Picture {
+public:
+    Pattern(int width, int height, int margin) : Picture(Vec2(float(width), float(height))), margin(margin) {}
+
+    Bitmap render(int) const override {
+        Bitmap bitmap(int(pixelSize().x), int(pixelSize().y));
+        for (int y = margin; y < bitmap.height - margin; ++y)
+            for (int x = margin; x < bitmap.width - margin; ++x)
+                bitmap.at(x, y) = {std::uint8_t(x), std::uint8_t(y), std::uint8_t(x * 7 + y), 255};
+        return bitmap;
+    }
+
+private:
+    int margin;
 };
 
 /// A square of one colour.
@@ -295,6 +337,20 @@ TEST_F(DrawingTest, AnExpectedSpriteIsDecodedAsideAndKeptWhileExpected) {
     EXPECT_FALSE(corner->holdsPixels());
 }
 
+TEST_F(DrawingTest, PixelsDecodedForASpriteThatIsNoLongerExpectedAreFreed) {
+    loadWorld("");
+    const SpriteRef corner = SpriteRef::find("corner");
+    SpriteLibrary& library = Content::current().sprites();
+    library.expect(*corner);
+    ASSERT_EQ(library.decodesWaiting(), 1);
+    for (int tries = 0; tries < 2000 && library.decodesWaiting() > 0; ++tries) {
+        renderer.releaseUnused();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(library.decodesWaiting(), 0);
+    EXPECT_FALSE(corner->holdsPixels());
+}
+
 TEST_F(DrawingTest, TheWorldIsCulledAndSortedByLayerOrderAndTree) {
     loadWorld(R"(
 - {name: A, SpriteRenderer: {sprite: corner, color: '#ff0000', sortingOrder: 5}}
@@ -428,7 +484,24 @@ TEST_F(DrawingTest, AMostlyEmptyPageMovesOntoAnotherAndGoesWithItsLastPicture) {
     EXPECT_EQ(painter.textures, 0);
 }
 
-TEST_F(DrawingTest, TheCardHoldsNoMoreThanEightyMegabytesOfArtUnlessTheLastFramesShowedIt) {
+TEST_F(DrawingTest, ALargePictureIsStoredWithItsEdgesRepeatedTwiceRoundItsInk) {
+    for (const int margin : {0, 5}) {
+        MemoryPainter painter;
+        Atlas atlas(painter);
+        const Pattern pattern(700, 650, margin);
+        atlas.find(pattern, 0);
+        ASSERT_EQ(painter.textures.size(), 1u);
+        const Bitmap& stored = painter.textures.begin()->second;
+        const int ring = 2 - margin;
+        const Bitmap expected = pattern.render(0).cropped({-ring, -ring, 700 + 2 * ring, 650 + 2 * ring});
+        ASSERT_EQ(stored.width, expected.width) << "margin " << margin;
+        ASSERT_EQ(stored.height, expected.height) << "margin " << margin;
+        EXPECT_EQ(std::memcmp(stored.pixels.data(), expected.pixels.data(), stored.pixels.size() * sizeof(Pixel)), 0)
+            << "margin " << margin;
+    }
+}
+
+TEST_F(DrawingTest, TheCardHoldsNoMoreThanSixtyFourMegabytesOfArtUnlessTheLastFramesShowedIt) {
     loadWorld("");
     CountingPainter painter(window.painter());
     std::deque<Swatch> swatches;  // Of 16 MB each, on a texture of its own.
@@ -438,16 +511,20 @@ TEST_F(DrawingTest, TheCardHoldsNoMoreThanEightyMegabytesOfArtUnlessTheLastFrame
     atlas.nextFrame();
     for (const Swatch& swatch : swatches)
         atlas.find(swatch, 0);
-    atlas.releaseIdle(1000);
+    EXPECT_FALSE(atlas.releaseIdle(1000));
     EXPECT_EQ(painter.textures, 7) << "all were drawn just now";
+    const std::int64_t ownBytes = std::int64_t(2052) * 2052 * 4;  // Two rings of pixels round each.
+    EXPECT_EQ(atlas.holding().ownTextures, 7);
+    EXPECT_EQ(atlas.holding().bytes(), 7 * ownBytes);
 
     for (int frame = 0; frame < 200; ++frame) {
         atlas.nextFrame();
         for (std::size_t index = 1 + std::size_t(frame > 100); index < swatches.size(); ++index)
             atlas.find(swatches[index], 0);
     }
-    atlas.releaseIdle(1000);
+    EXPECT_TRUE(atlas.releaseIdle(1000));
     EXPECT_EQ(painter.textures, 6) << "the first, undrawn the longest, made room";
+    EXPECT_EQ(atlas.holding().bytes(), 6 * ownBytes);
     atlas.find(swatches[1], 0);
     EXPECT_EQ(painter.textures, 6);
     atlas.find(swatches[0], 0);

@@ -58,16 +58,36 @@ void SpriteLibrary::expect(const Sprite& sprite) {
     }
 }
 
-void SpriteLibrary::releaseUnread() {
+bool SpriteLibrary::releaseUnread() {
     std::vector<Bitmap> unread;
+    // What expected a sprite and went before its pixels were handed over, as a region's monster list does when the
+    // player leaves soon after arriving, would otherwise leave them here for good.
+    for (auto job = decoding.begin(); job != decoding.end();) {
+        if (job->first->wasRead || job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++job;
+            continue;
+        }
+        if (auto bitmap = job->second.get())
+            unread.push_back(std::move(*bitmap));
+        job = decoding.erase(job);
+    }
     for (auto& [name, sprite] : sprites)
         if (!std::exchange(sprite.wasRead, false) && sprite.bitmap)
             unread.push_back(std::move(*std::exchange(sprite.bitmap, std::nullopt)));
     if (unread.empty())
-        return;
+        return false;
     // Large pictures go back to the system page by page, which takes milliseconds for a screen's worth of them: far
     // too long for the frame that happens to release them.
     if (freeing.valid())
         freeing.wait();
     freeing = std::async(std::launch::async, [unread = std::move(unread)]() mutable { unread.clear(); });
+    return true;
+}
+
+std::int64_t SpriteLibrary::heldBytes() const {
+    std::int64_t bytes = 0;
+    for (const auto& [name, sprite] : sprites)
+        if (sprite.bitmap)
+            bytes += std::int64_t(sprite.bitmap->pixels.size() * sizeof(Pixel));
+    return bytes;
 }

@@ -19,9 +19,14 @@ public:
     /// them to it. They are kept for as long as the calls go on, so that its first frame on the screen only shrinks
     /// them.
     void expect(const Sprite& sprite);
-    /// Frees the decoded pixels that nothing has read since the last call, on another thread. What is in the atlas
-    /// stays there.
-    void releaseUnread();
+    /// Frees the decoded pixels that nothing has read since the last call, on another thread, with those decoded for
+    /// an expected sprite that was not expected since. What is in the atlas stays there. Returns whether there were
+    /// any.
+    bool releaseUnread();
+    /// The bytes of decoded pixels that the sprites hold.
+    std::int64_t heldBytes() const;
+    /// Of expected sprites, begun or done and not yet handed over.
+    int decodesWaiting() const { return int(decoding.size()); }
 
 private:
     std::map<std::string, Sprite, std::less<>> sprites;

@@ -13,7 +13,7 @@ constexpr float mostlyEmpty = 0.25f;
 constexpr std::int64_t bytesMovedAFrame = std::int64_t(1) << 20;
 /// Beyond this many bytes of textures, the pictures undrawn the longest go before they are idle, once they have been
 /// undrawn for `leastIdleFrames`. What the last frames showed stays, however much it is.
-constexpr std::int64_t budget = std::int64_t(80) << 20;
+constexpr std::int64_t budget = std::int64_t(64) << 20;
 constexpr int leastIdleFrames = 2 * 60;
 /// Of glyphs made ahead in one frame: a large outlined letter takes about a millisecond.
 constexpr float largestMadeArea = 100 * 100;
@@ -118,7 +118,7 @@ Atlas::Entry Atlas::load(const Picture& picture, int level) {
     const PixelBox shown = grownByOne(ink), stored = grownByOne(shown);
     Entry entry;
     const Vec2 textureSize = makeRoom(entry, stored.width, stored.height);
-    painter.upload(entry.texture, entry.box.x, entry.box.y, bitmap.cropped(stored));
+    upload(entry, bitmap, stored);
 
     const Vec2 size = picture.pixelSize() / float(1 << level);
     entry.ink = {Vec2(shown.x, shown.y) / size, Vec2(shown.x + shown.width, shown.y + shown.height) / size};
@@ -147,6 +147,23 @@ Vec2 Atlas::makeRoom(Entry& entry, int width, int height) {
     }
     pages.try_emplace(painter.createTexture(pageSide, pageSide), pageSide);
     return makeRoom(entry, width, height);
+}
+
+void Atlas::upload(const Entry& entry, const Bitmap& bitmap, const PixelBox& stored) {
+    const int x = entry.box.x, y = entry.box.y, width = bitmap.width, height = bitmap.height;
+    const int ring = -stored.x;
+    const bool isInkEverywhere = ring > 0 && stored == PixelBox{-ring, -ring, width + 2 * ring, height + 2 * ring};
+    if (pages.contains(entry.texture) || !isInkEverywhere) {
+        painter.upload(entry.texture, x, y, bitmap.cropped(stored));
+        return;
+    }
+    // A large picture that its ink fills, as a backdrop, goes up as it is, and its edges repeated round it in strips:
+    // a cropped copy would be another 25 MB for a backdrop at full size, in the frame that first shows it.
+    painter.upload(entry.texture, x + ring, y + ring, bitmap);
+    painter.upload(entry.texture, x, y, bitmap.cropped({-ring, -ring, stored.width, ring}));
+    painter.upload(entry.texture, x, y + ring + height, bitmap.cropped({-ring, height, stored.width, ring}));
+    painter.upload(entry.texture, x, y + ring, bitmap.cropped({-ring, 0, ring, height}));
+    painter.upload(entry.texture, x + ring + width, y + ring, bitmap.cropped({width, 0, ring, height}));
 }
 
 std::optional<Atlas::Place> Atlas::roomOnPages(int width, int height, TextureId except) {
@@ -201,9 +218,10 @@ void Atlas::release(const Entry& entry) {
         painter.destroyTexture(entry.texture);
 }
 
-void Atlas::releaseIdle(int frames) {
+bool Atlas::releaseIdle(int frames) {
     isCompactionDue = true;
     std::erase_if(decoding, [](const auto& keyed) { return isReady(keyed.second); });
+    const std::size_t entryCount = entries.size();
     std::erase_if(entries, [&](const auto& keyed) {
         const bool isIdle = frame - keyed.second.lastFrame > frames;
         if (isIdle)
@@ -211,14 +229,11 @@ void Atlas::releaseIdle(int frames) {
         return isIdle;
     });
     const std::int64_t pageBytes = bytesOf({0, 0, pageSide, pageSide});
-    std::int64_t held = std::int64_t(pages.size()) * pageBytes;
+    std::int64_t held = holding().bytes();
     std::vector<std::pair<std::int64_t, std::uint64_t>> undrawn;  // The frame each was last drawn in, and its key.
-    for (const auto& [key, entry] : entries) {
-        if (!pages.contains(entry.texture))
-            held += bytesOf(entry.box);
+    for (const auto& [key, entry] : entries)
         if (frame - entry.lastFrame > leastIdleFrames)
             undrawn.emplace_back(entry.lastFrame, key);
-    }
     std::ranges::sort(undrawn);
     for (auto next = undrawn.begin(); held > budget && next != undrawn.end(); ++next) {
         const auto entry = entries.extract(next->second);
@@ -227,13 +242,18 @@ void Atlas::releaseIdle(int frames) {
         release(entry.mapped());
         held -= hasPage ? std::int64_t(pageCount - pages.size()) * pageBytes : bytesOf(entry.mapped().box);
     }
-    long used = 0, own = 0, ownB = 0;
-    for (auto& [k, e] : entries) {
-        if (pages.contains(e.texture))
-            used += long(e.box.width) * e.box.height;
-        else if (e.texture) {
-            ++own;
-            ownB += long(e.box.width) * e.box.height * 4;
+    return entries.size() < entryCount;
+}
+
+Atlas::Holding Atlas::holding() const {
+    Holding holding;
+    holding.pages = int(pages.size());
+    holding.pageBytes = holding.pages * bytesOf({0, 0, pageSide, pageSide});
+    for (const auto& [key, entry] : entries) {
+        if (entry.texture && !pages.contains(entry.texture)) {
+            ++holding.ownTextures;
+            holding.ownBytes += bytesOf(entry.box);
         }
     }
+    return holding;
 }

@@ -41,8 +41,19 @@ public:
     /// others.
     void nextFrame();
     /// Drops what was drawn neither in this frame nor in that many before it, and when the rest is more than the card
-    /// should hold, what has gone undrawn the longest.
-    void releaseIdle(int frames);
+    /// should hold, what has gone undrawn the longest. Returns whether anything went.
+    bool releaseIdle(int frames);
+
+    /// The bytes of textures held: shared pages, whatever their fullness, and the pictures that have one to themselves.
+    struct Holding {
+        std::int64_t pageBytes = 0;
+        std::int64_t ownBytes = 0;
+        int pages = 0;
+        int ownTextures = 0;
+
+        std::int64_t bytes() const { return pageBytes + ownBytes; }
+    };
+    Holding holding() const;
 
 private:
     Entry load(const Picture& picture, int level);
@@ -58,6 +69,8 @@ private:
 
     /// Gives the entry its texture and its box, and returns the texture's size.
     Vec2 makeRoom(Entry& entry, int width, int height);
+    /// Puts the `stored` box of the bitmap, which may reach past its edges, into the entry's box.
+    void upload(const Entry& entry, const Bitmap& bitmap, const PixelBox& stored);
     std::optional<Place> roomOnPages(int width, int height, TextureId except = 0);
     /// Moves pictures of the emptiest page, if it is mostly empty, onto the others as far as they have room, and frees
     /// it once it holds nothing. A page is freed only when nothing on it is drawn any more, and the letters and buttons

@@ -50,6 +50,7 @@ public:
     /// In pixels from the pen.
     Rect box() const { return {corner, corner + pixelSize()}; }
     bool isBlank() const { return ink.isEmpty(); }
+    std::int64_t inkBytes() const { return std::int64_t(ink.pixels.size() * sizeof(Pixel)); }
 
     /// The calls of `Font::forgetUndrawn` since it was last drawn.
     mutable int idleCalls = 0;
@@ -164,4 +165,11 @@ void Font::forgetUndrawn(int calls) {
     for (const auto& [key, glyph] : cache->glyphs)
         needed.insert(Cache::rasterSizeOf(key));
     std::erase_if(cache->faces, [&](const auto& sized) { return !needed.contains(sized.first); });
+}
+
+Font::Holding Font::holding() const {
+    Holding holding{.glyphs = int(cache->glyphs.size()), .sizes = int(cache->faces.size())};
+    for (const auto& [key, glyph] : cache->glyphs)
+        holding.inkBytes += glyph.inkBytes();
+    return holding;
 }

@@ -32,6 +32,14 @@ public:
     /// no glyph left needs. Text that grows and shrinks would otherwise keep every size that it passed through.
     void forgetUndrawn(int calls);
 
+    /// What the cache holds: glyphs, the bytes of their ink, and the sizes that the file is open at.
+    struct Holding {
+        int glyphs = 0;
+        std::int64_t inkBytes = 0;
+        int sizes = 0;
+    };
+    Holding holding() const;
+
 private:
     struct Cache;
 

@@ -9,6 +9,8 @@
 #include "engine/render/LiveList.h"
 #include "engine/render/Screen.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace {
@@ -92,9 +94,15 @@ void Renderer::paintRenderTextures() {
 
 void Renderer::release(int idleFrames) {
     framesSinceRelease = 0;
-    Content::current().sprites().releaseUnread();
+    bool hasFreed = Content::current().sprites().releaseUnread();
     if (Font::exists())
         Font::current().forgetUndrawn(idleFrames / framesBetweenReleases);
     if (batcher)
-        batcher->atlas.releaseIdle(idleFrames);
+        hasFreed |= batcher->atlas.releaseIdle(idleFrames);
+    // Large blocks go back to the system when they are freed, but the small ones of a screen left (glyphs, small
+    // pictures, the software renderer's own) leave holes in the heaps that were 7 to 15 MB of what is resident. Giving
+    // those pages back takes 1 to 2 ms, now and then 9, and so runs on another thread.
+    const bool isTrimming = trimming.valid() && trimming.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    if (hasFreed && !isTrimming)
+        trimming = std::async(std::launch::async, [] { malloc_trim(0); });
 }

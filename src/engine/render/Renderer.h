@@ -5,6 +5,7 @@
 #include "support/Current.h"
 
 #include <functional>
+#include <future>
 
 class Window;
 
@@ -31,6 +32,9 @@ public:
     /// Gives back now the art and the glyphs that the last frame did not show. Left alone, they go after half a minute.
     void releaseUnused() { release(0); }
 
+    /// Null until the first frame is batched.
+    const Atlas* atlas() const { return batcher ? &batcher->atlas : nullptr; }
+
 private:
     void paint();
     void paintRenderTextures();
@@ -45,4 +49,5 @@ private:
     Pass pass;
     int framesSinceRelease = 0;
     int framesHidden = 0;  ///< In a row, by the interface.
+    std::future<void> trimming;
 };
