@@ -121,15 +121,15 @@ private:
     void finish();
 
     enum class ClassMatch : std::uint8_t { Unknown, Yes, No };
-    /// Whether each most-derived class, by its number, is a T. Like the numbers it holds for the whole program.
+    /// Whether each most-derived class, by its number, is a T. Like the numbers, it holds for the whole program.
     template <class T>
-    static std::vector<ClassMatch>& classMatches() {
-        static std::vector<ClassMatch> matches;
-        return matches;
-    }
+    static inline std::vector<ClassMatch> classMatches;
     /// The number of the component's most-derived class, counted from 1 as the classes are first met.
     std::uint16_t classNumber() const { return classNumber_ ? classNumber_ : numberClass(); }
     std::uint16_t numberClass() const;
+    /// Asks dynamic_cast, once for each class.
+    template <class T>
+    bool learnIfA(std::uint16_t number);
 
     Node* owner = nullptr;
     std::uint8_t steps = PhysicsStep | FrameStep | LateStep;
@@ -147,13 +147,10 @@ T* Component::as() {
     if constexpr (std::is_base_of_v<std::remove_cv_t<T>, Component>) {
         return this;
     } else {
-        std::vector<ClassMatch>& matches = classMatches<std::remove_cv_t<T>>();
+        const std::vector<ClassMatch>& matches = classMatches<std::remove_cv_t<T>>;
         const std::uint16_t number = classNumber();
-        if (number >= matches.size())
-            matches.resize(number + 1, ClassMatch::Unknown);
-        if (matches[number] == ClassMatch::Unknown)
-            matches[number] = dynamic_cast<T*>(this) ? ClassMatch::Yes : ClassMatch::No;
-        if (matches[number] == ClassMatch::No)
+        const ClassMatch match = number < matches.size() ? matches[number] : ClassMatch::Unknown;
+        if (match == ClassMatch::No || (match == ClassMatch::Unknown && !learnIfA<T>(number)))
             return nullptr;
         // A T that is a component sits where its class puts it; an interface beside Component needs the real cast.
         if constexpr (std::is_base_of_v<Component, T>)
@@ -161,4 +158,14 @@ T* Component::as() {
         else
             return dynamic_cast<T*>(this);
     }
+}
+
+template <class T>
+bool Component::learnIfA(std::uint16_t number) {
+    std::vector<ClassMatch>& matches = classMatches<std::remove_cv_t<T>>;
+    if (number >= matches.size())
+        matches.resize(number + 1, ClassMatch::Unknown);
+    const bool isA = dynamic_cast<T*>(this) != nullptr;
+    matches[number] = isA ? ClassMatch::Yes : ClassMatch::No;
+    return isA;
 }
