@@ -36,8 +36,8 @@ bool settle(std::vector<Entry>& entries) {
 
 void WorldDrawer::draw(const Camera& camera, DrawList& list) {
     const auto& renderers = liveList<SpriteRenderer>();
-    const bool regathered =
-        std::exchange(treeRevision, stage().treeRevision()) != stage().treeRevision() || order.size() != renderers.size();
+    const bool regathered = std::exchange(treeRevision, stage().treeRevision()) != stage().treeRevision() ||
+                            order.size() != renderers.size();
     if (regathered)
         regather(renderers);
     for (Sorted& entry : order) {

@@ -23,8 +23,8 @@ private:
 
     void regather(const std::vector<SpriteRenderer*>& renderers);
 
-    /// Kept from frame to frame, since it is nearly always still in order. When the sprites are gathered again it starts
-    /// from the places where they were last drawn, which the tree's change has seldom moved far.
+    /// Kept from frame to frame, since it is nearly always still in order. When the sprites are gathered again it
+    /// starts from the places where they were last drawn, which the tree's change has seldom moved far.
     std::vector<Sorted> order;
     std::vector<std::size_t> firstAtPlace;  ///< For the counting sort of a regathering, kept for its memory.
     unsigned treeRevision = 0;
