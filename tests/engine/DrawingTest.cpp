@@ -12,11 +12,13 @@
 #include "tests/engine/StageTest.h"
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <tuple>
 
 using testing::ElementsAre;
 
@@ -370,6 +372,55 @@ TEST_F(DrawingTest, TheWorldIsCulledAndSortedByLayerOrderAndTree) {
     EXPECT_THAT(colors(), ElementsAre(white, red, blue, green));
     at("A").destroyNow();
     EXPECT_THAT(colors(), ElementsAre(white, blue, green));
+}
+
+TEST_F(DrawingTest, TheWorldStaysInOrderAsSpritesAreShownHiddenMovedAndReordered) {
+    // Each sprite's red is its number, so that the quads tell the order back. Few orders, so that ties abound.
+    loadWorld("");
+    Node& world = stage.root().addChild("World");
+    constexpr int count = 60;
+    for (int number = 0; number < count; ++number) {
+        auto& sprite = world.addChild("Sprite").add<SpriteRenderer>();
+        sprite.sprite = SpriteRef::find("corner");
+        sprite.color = {number / 255.f, 0, 0};
+    }
+    const auto numberOf = [](Color color) { return int(std::lround(color.r * 255)); };
+    const auto drawn = [&] {
+        std::vector<int> numbers;
+        for (const Quad& quad : renderer.build().quads())
+            numbers.push_back(numberOf(quad.color));
+        return numbers;
+    };
+    const auto expected = [&] {
+        std::vector<std::tuple<SortingLayer, int, int, int>> shown;  // layer, order, place in the tree, number
+        for (int place = 0; place < world.childCount(); ++place)
+            if (const Node& node = world.child(place); node.isActive()) {
+                const auto& sprite = node.require<SpriteRenderer>();
+                shown.emplace_back(sprite.sortingLayer, sprite.sortingOrder, place, numberOf(sprite.color));
+            }
+        std::ranges::sort(shown);
+        std::vector<int> numbers;
+        for (const auto& each : shown)
+            numbers.push_back(std::get<3>(each));
+        return numbers;
+    };
+    for (int round = 0; round < 40; ++round) {
+        for (int change = 0; change < 3; ++change) {
+            Node& node = world.child(stage.random.below(count));
+            auto& sprite = node.require<SpriteRenderer>();
+            switch (stage.random.below(4)) {
+            case 0: node.setActive(!node.isActive()); break;
+            case 1: node.setSiblingIndex(stage.random.below(count)); break;
+            case 2: sprite.sortingOrder = stage.random.below(6); break;
+            default: sprite.sortingLayer = stage.random.below(2) ? SortingLayer::Ground : SortingLayer::Default;
+            }
+        }
+        if (round % 10 == 9)  // now and then everything moves at once
+            for (int place = 0; place < count; ++place)
+                world.child(place).require<SpriteRenderer>().sortingOrder = stage.random.below(6);
+        frames(1);
+        ASSERT_EQ(drawn(), expected()) << "round " << round;
+    }
 }
 
 TEST_F(DrawingTest, PivotsFlipsTilesAndMaterialsReachTheScreen) {

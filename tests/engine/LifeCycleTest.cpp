@@ -51,6 +51,22 @@ struct LifeCycle : StageTest {
     Probe& probe(std::string_view path) { return at(path).require<Probe>(); }
 };
 
+/// An interface beside Component, so that its part of an object lies away from the start.
+struct Tappable {
+    virtual ~Tappable() = default;
+    virtual std::string tapped() const = 0;
+};
+
+struct Plain : Component {};
+
+struct Knob : Component, Tappable {
+    std::string tapped() const override { return "knob"; }
+};
+
+struct BigKnob : Knob {
+    std::string tapped() const override { return "big knob"; }
+};
+
 Routine note(std::string event, float afterSeconds) {
     co_await gameSeconds(afterSeconds);
     events->push_back(event);
@@ -163,4 +179,22 @@ TEST_F(LifeCycle, HidingStopsRoutinesButOnlyDestructionStopsDelayedCalls) {
     owner.node().destroyNow();
     frames(60);
     EXPECT_THAT(taken(), IsEmpty());
+}
+
+TEST_F(LifeCycle, AComponentIsFoundByItsOwnClassAnyBaseAndAnyInterface) {
+    Node& mixed = stage.root().addChild("Mixed");
+    const Plain& plain = mixed.add<Plain>();
+    const BigKnob& big = mixed.add<BigKnob>();
+    const Knob& knob = stage.root().addChild("Knob").add<Knob>();
+    for (int time = 0; time < 2; ++time) {  // the second time from what the first learnt
+        EXPECT_EQ(mixed.get<Plain>(), &plain);
+        EXPECT_EQ(mixed.get<Knob>(), &big);
+        EXPECT_EQ(mixed.get<Tappable>()->tapped(), "big knob");
+        EXPECT_EQ(knob.node().get<Tappable>()->tapped(), "knob");
+        EXPECT_EQ(knob.node().get<BigKnob>(), nullptr);
+        EXPECT_EQ(knob.as<Plain>(), nullptr);
+        EXPECT_EQ(plain.as<Tappable>(), nullptr);
+        EXPECT_EQ(big.as<const Tappable>(), static_cast<const Tappable*>(&big));
+        EXPECT_THAT(stage.findAll<Knob>(), ElementsAre(&big, &knob));
+    }
 }

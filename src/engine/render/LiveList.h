@@ -13,8 +13,10 @@ const std::vector<T*>& liveList() {
     };
     static Lasting<Gathered> gathered;
     if (std::exchange(gathered->revision, stage().treeRevision()) != stage().treeRevision()) {
-        gathered->components = stage().findAll<T>();
-        std::erase_if(gathered->components, [](const T* component) { return !component->isLive(); });
+        gathered->components.clear();
+        for (Component* component : stage().liveComponents())
+            if (T* match = component->as<T>())
+                gathered->components.push_back(match);
     }
     return gathered->components;
 }

@@ -34,10 +34,16 @@ public:
     virtual void draw(DrawList& list, const Affine& worldToScreen, const Lighting& lighting) const;
 
 private:
+    friend class WorldDrawer;
+
     bool isTiled() const { return tiledSize.x > 0 && tiledSize.y > 0; }
     Affine toWorld() const;
     Rect localBox() const;
     void drawTiles(DrawList& list, const Affine& toScreen, Color tint) const;
+
+    /// Where the world last drew it in its order from back to front, so that a new gathering of the sprites starts
+    /// nearly in order.
+    std::size_t drawnAt = SIZE_MAX;
 };
 BOOST_DESCRIBE_STRUCT(SpriteRenderer, (Component),
                       (sprite, color, flipX, flipY, sortingLayer, sortingOrder, material, tiledSize))

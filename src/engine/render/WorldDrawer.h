@@ -21,6 +21,11 @@ private:
         auto operator<=>(const Sorted&) const = default;
     };
 
-    /// Kept from frame to frame, since it is nearly always still in order.
+    void regather(const std::vector<SpriteRenderer*>& renderers);
+
+    /// Kept from frame to frame, since it is nearly always still in order. When the sprites are gathered again it
+    /// starts from the places where they were last drawn, which the tree's change has seldom moved far.
     std::vector<Sorted> order;
+    std::vector<std::size_t> firstAtPlace;  ///< For the counting sort of a regathering, kept for its memory.
+    unsigned treeRevision = 0;
 };

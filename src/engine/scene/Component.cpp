@@ -2,6 +2,9 @@
 
 #include "engine/scene/Stage.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 namespace {
 
 Routine callLater(float seconds, std::function<void()> call) {
@@ -79,4 +82,11 @@ void Component::finish() {
         stage().guard(owner, [this] { onDestroy(); });
     stopRoutines();
     cancelCalls();
+}
+
+std::uint16_t Component::numberClass() const {
+    // The classes are the program's, not a run's, so their numbers outlive the stage. Main thread only, as the tree is.
+    static std::unordered_map<std::type_index, std::uint16_t> numbers;
+    const auto known = numbers.try_emplace(typeid(*this), static_cast<std::uint16_t>(numbers.size() + 1)).first;
+    return classNumber_ = known->second;
 }

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
+#include <vector>
 
 class Component;
 class ContentCheck;
@@ -60,6 +62,16 @@ public:
     /// Removes the component from its node at the end of the frame.
     void destroy();
 
+    /// This component as a T, or null, as dynamic_cast would give it. T may be any base class or interface. The answer
+    /// is remembered for each most-derived class, so that asking again costs an array lookup: a failed dynamic_cast
+    /// compares type names all along the class chain, and the tree's gatherings ask every component.
+    template <class T>
+    T* as();
+    template <class T>
+    const T* as() const {
+        return const_cast<Component*>(this)->as<const T>();
+    }
+
     /// Runs `routine` up to its first wait now, and on from there until it ends or the node is hidden or destroyed.
     /// On a hidden node it does not run at all.
     Ref<Job> start(Routine routine);
@@ -108,6 +120,17 @@ private:
     void updateLiveness();
     void finish();
 
+    enum class ClassMatch : std::uint8_t { Unknown, Yes, No };
+    /// Whether each most-derived class, by its number, is a T. Like the numbers, it holds for the whole program.
+    template <class T>
+    static inline std::vector<ClassMatch> classMatches;
+    /// The number of the component's most-derived class, counted from 1 as the classes are first met.
+    std::uint16_t classNumber() const { return classNumber_ ? classNumber_ : numberClass(); }
+    std::uint16_t numberClass() const;
+    /// Asks dynamic_cast, once for each class.
+    template <class T>
+    bool learnIfA(std::uint16_t number);
+
     Node* owner = nullptr;
     std::uint8_t steps = PhysicsStep | FrameStep | LateStep;
     bool enabled = true;
@@ -115,5 +138,34 @@ private:
     bool live = false;
     bool started = false;
     bool hasRunJobs = false;  ///< Spares the rest a search of the scheduler whenever they are hidden.
+    mutable std::uint16_t classNumber_ = 0;
 };
 BOOST_DESCRIBE_STRUCT(Component, (), ())
+
+template <class T>
+T* Component::as() {
+    if constexpr (std::is_base_of_v<std::remove_cv_t<T>, Component>) {
+        return this;
+    } else {
+        const std::vector<ClassMatch>& matches = classMatches<std::remove_cv_t<T>>;
+        const std::uint16_t number = classNumber();
+        const ClassMatch match = number < matches.size() ? matches[number] : ClassMatch::Unknown;
+        if (match == ClassMatch::No || (match == ClassMatch::Unknown && !learnIfA<T>(number)))
+            return nullptr;
+        // A T that is a component sits where its class puts it; an interface beside Component needs the real cast.
+        if constexpr (std::is_base_of_v<Component, T>)
+            return static_cast<T*>(this);
+        else
+            return dynamic_cast<T*>(this);
+    }
+}
+
+template <class T>
+bool Component::learnIfA(std::uint16_t number) {
+    std::vector<ClassMatch>& matches = classMatches<std::remove_cv_t<T>>;
+    if (number >= matches.size())
+        matches.resize(number + 1, ClassMatch::Unknown);
+    const bool isA = dynamic_cast<T*>(this) != nullptr;
+    matches[number] = isA ? ClassMatch::Yes : ClassMatch::No;
+    return isA;
+}

@@ -89,7 +89,7 @@ public:
     template <class T>
     T* get() const {
         for (const auto& component : components_)
-            if (auto* match = dynamic_cast<T*>(component.get()))
+            if (T* match = component->as<T>())
                 return match;
         return nullptr;
     }
@@ -125,7 +125,7 @@ public:
         std::vector<T*> matches;
         walk(search, [&](const Node& node) {
             for (const auto& component : node.components_)
-                if (auto* match = dynamic_cast<T*>(component.get()))
+                if (T* match = component->as<T>())
                     matches.push_back(match);
         });
         return matches;

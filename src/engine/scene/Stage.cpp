@@ -86,14 +86,24 @@ void Stage::noteChange(const Component& component) {
     hasNewcomers |= !component.started;
 }
 
+const std::vector<Component*>& Stage::liveComponents() {
+    if (std::exchange(liveRevision, revision) != revision) {
+        live.clear();
+        root_->walk(Search::Active, [this](const Node& node) {
+            for (const auto& component : node.components())
+                if (component->live)
+                    live.push_back(component.get());
+        });
+    }
+    return live;
+}
+
 const std::vector<Component*>& Stage::steppers() {
     if (std::exchange(steppingRevision, revision) != revision) {
         stepping.clear();
-        root_->walk(Search::Active, [this](const Node& node) {
-            for (const auto& component : node.components())
-                if (component->live && (component->steps || !component->started))
-                    stepping.push_back(component.get());
-        });
+        for (Component* component : liveComponents())
+            if (component->steps || !component->started)
+                stepping.push_back(component);
         sortByRunOrder(stepping);
     }
     return stepping;

@@ -97,6 +97,10 @@ public:
     /// Changes whenever a component becomes live or stops being so, or active nodes change places. What is derived
     /// from the active tree need only be gathered again then.
     unsigned treeRevision() const { return revision; }
+    /// Every live component in tree order, gathered again only after the tree has changed; each list of the live
+    /// components of some kind is drawn from this one. It holds until the tree next changes, and the pointers stay
+    /// readable to the end of the frame.
+    const std::vector<Component*>& liveComponents();
 
     /// Runs `call`, and reports what it throws as a fault of `culprit` (which may be null).
     template <class Call>
@@ -134,8 +138,10 @@ private:
     std::string scene;
     std::optional<std::string> nextScene;
 
+    std::vector<Component*> live;
     std::vector<Component*> stepping;  ///< The live components that take steps or have yet to start, in order.
     unsigned revision = 1;
+    unsigned liveRevision = 0;
     unsigned steppingRevision = 0;
     bool hasNewcomers = false;
     double physicsDebt = 0;  ///< Game time not yet covered by physics steps.

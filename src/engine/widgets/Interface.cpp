@@ -19,7 +19,7 @@ std::optional<float> nearMiss(const Widget& widget, Vec2 point) {
     const Vec2 reach(std::max(box.width(), Selectable::minHitSize), std::max(box.height(), Selectable::minHitSize));
     if (box.isEmpty() || !Rect::around(box.centre(), reach).contains(point))
         return std::nullopt;
-    const auto* control = dynamic_cast<const Selectable*>(&widget);
+    const auto* control = widget.as<Selectable>();
     if (!control || !control->isInteractable())
         return std::nullopt;
     return lengthOf(point - Vec2(std::clamp(point.x, box.min.x, box.max.x), std::clamp(point.y, box.min.y, box.max.y)));
@@ -101,7 +101,7 @@ void Interface::drawHidden(DrawList& list) {
         // Its hidden parts too, since those are what its animations show.
         node->walk(Search::All, [&](const Node& below) {
             for (const auto& component : below.components())
-                if (const auto* widget = dynamic_cast<const Widget*>(component.get()))
+                if (const auto* widget = component->as<Widget>())
                     widget->draw(hidden, context);
         });
         list.expect(hidden);

@@ -7,7 +7,7 @@ namespace {
 
 template <class Handler>
 Handler* asLive(Component& component) {
-    return component.isLive() ? dynamic_cast<Handler*>(&component) : nullptr;
+    return component.isLive() ? component.as<Handler>() : nullptr;
 }
 
 /// The nearest node, `from` or an ancestor, with a live handler that `accepts`.

@@ -34,7 +34,7 @@ void WidgetTree::gather(Node& node, bool underCanvas) {
     const std::size_t firstWidget = widgets.size();
     if (underCanvas)
         for (const auto& component : node.components())
-            if (auto* widget = dynamic_cast<Widget*>(component.get()); widget && widget->isLive())
+            if (auto* widget = component->as<Widget>(); widget && widget->isLive())
                 widgets.push_back(widget);
 
     const std::size_t index = entries.size();
