@@ -68,12 +68,20 @@ void tenHoursOfPlay(benchmark::State& state) {
         RunningGame game;
         int frames = 0;
         std::vector<std::vector<double>> hourly(hours);
+        double highest = 0;
+        std::string heldAtHighest;
         const auto frame = [&] {
             const Pass& pass = game.leap(secondsAFrame);
             if (++frames % framesBetweenPaints == 0)
                 game.paint(pass);
-            if (frames % framesAMinute == 0 && frames / framesAnHour < hours)
-                hourly[frames / framesAnHour].push_back(residentMegabytes());
+            if (frames % framesAMinute == 0 && frames / framesAnHour < hours) {
+                const double resident = residentMegabytes();
+                hourly[frames / framesAnHour].push_back(resident);
+                if (resident > highest) {
+                    highest = resident;
+                    heldAtHighest = fmt::format("minute {}: {}", frames / framesAMinute, holdings());
+                }
+            }
             if (frames % framesAnHour == 0)
                 std::cerr << "hour " << frames / framesAnHour << ": median "
                           << fmt::format("{:.0f}", medianOf(hourly[frames / framesAnHour - 1])) << ", now "
@@ -87,9 +95,7 @@ void tenHoursOfPlay(benchmark::State& state) {
             for (int idle = stage().random.below(8); idle > 0; --idle)
                 frame();
         }
-        double highest = 0;
-        for (const auto& samples : hourly)
-            highest = std::max(highest, std::ranges::max(samples));
+        std::cerr << "at the most, " << heldAtHighest << '\n';
         record(state, {.measure = "Resident memory over ten hours of play, at the most",
                        .unit = "MB",
                        .median = highest,

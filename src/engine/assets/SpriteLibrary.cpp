@@ -5,10 +5,21 @@
 #include "support/Files.h"
 #include "support/Strings.h"
 
+#include <mutex>
+
 namespace {
 
 /// The columns that tools/measure-art writes. The pivot is in view-box units from the top left.
 enum Column { Name, Width, Height, PivotX, PivotY, Left, Top, Right, Bottom, ColumnCount };
+
+/// A picture of more pixels than this, a backdrop or a map, holds some 50 MB while it is decoded and shrunk. Such
+/// decodes take turns, so that those which one change of screen starts together do not add up.
+constexpr float largestSharedDecode = 1024 * 1024;
+std::mutex largeDecodes;
+
+bool isLarge(const Sprite& sprite) {
+    return sprite.pixelSize().x * sprite.pixelSize().y > largestSharedDecode;
+}
 
 }  // namespace
 
@@ -30,16 +41,23 @@ SpriteLibrary::SpriteLibrary(const ResourceIndex& index) {
     }
 }
 
+std::optional<Bitmap> SpriteLibrary::decode(const std::string& file, bool isLarge, int level) {
+    std::unique_lock turn(largeDecodes, std::defer_lock);
+    if (isLarge)
+        turn.lock();
+    auto bitmap = loadPng(file);
+    if (bitmap && level > 0)
+        bitmap = Sprite::reduced(*bitmap, level);
+    return bitmap;
+}
+
 SpriteRef SpriteLibrary::find(std::string_view name) const {
     const auto entry = sprites.find(name);
     return entry == sprites.end() ? nullptr : &entry->second;
 }
 
 std::future<std::optional<Bitmap>> SpriteLibrary::renderInBackground(const Sprite& sprite, int level) {
-    return std::async(std::launch::async, [file = sprite.file, level] {
-        const auto bitmap = loadPng(file);
-        return bitmap ? std::optional(Sprite::reduced(*bitmap, level)) : std::nullopt;
-    });
+    return std::async(std::launch::async, decode, sprite.file, isLarge(sprite), level);
 }
 
 void SpriteLibrary::expect(const Sprite& sprite) {
@@ -48,7 +66,7 @@ void SpriteLibrary::expect(const Sprite& sprite) {
         return;
     const auto job = decoding.find(&sprite);
     if (job == decoding.end()) {
-        decoding.emplace(&sprite, std::async(std::launch::async, [file = sprite.file] { return loadPng(file); }));
+        decoding.emplace(&sprite, std::async(std::launch::async, decode, sprite.file, isLarge(sprite), 0));
     } else if (job->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         if (auto bitmap = job->second.get())
             sprite.bitmap = std::move(*bitmap);

@@ -29,6 +29,9 @@ public:
     int decodesWaiting() const { return int(decoding.size()); }
 
 private:
+    /// What `Sprite::render` gives, for a thread that must not hold on to the sprite itself.
+    static std::optional<Bitmap> decode(const std::string& file, bool isLarge, int level);
+
     std::map<std::string, Sprite, std::less<>> sprites;
     std::map<const Sprite*, std::future<std::optional<Bitmap>>> decoding;
     std::future<void> freeing;
