@@ -7,6 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <stdexcept>
+#include <string>
+
 namespace {
 
 /// A layout of 28 x 28 cells with its props, and nothing else of the game, at 1280x720.
