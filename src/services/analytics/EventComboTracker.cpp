@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace Orrindale::Analytics {
 
 EventComboTracker::EventComboTracker(std::filesystem::path path) : saveFilePath(std::move(path)) {

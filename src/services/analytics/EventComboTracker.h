@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <map>
-#include <ranges>
 #include <string>
 #include <vector>
 
@@ -41,10 +40,40 @@ public:
     /// Writes the file now, and not at the start of the next frame.
     void SaveImmediate() const;
 
-    /// Those whose thresholds are met and whose own name has never been counted. Each is judged only as it is reached.
-    auto GetFinishedCombos() const {
-        return KnownCombos | std::views::filter([this](const EventCombo& combo) { return isFinished(combo); });
-    }
+    /// The known combos whose thresholds are met and whose own name has never been counted. Each is judged only as
+    /// it is reached, so that what the caller does with one can finish a later one.
+    class FinishedCombos {
+    public:
+        struct End {};
+        class Iterator {
+        public:
+            Iterator(const EventComboTracker& tracker, std::size_t index) : tracker(&tracker), index(index) { skip(); }
+            const EventCombo& operator*() const { return tracker->KnownCombos[index]; }
+            Iterator& operator++() {
+                ++index;
+                skip();
+                return *this;
+            }
+            bool operator==(End) const { return index >= tracker->KnownCombos.size(); }
+
+        private:
+            void skip() {
+                while (*this != End{} && !tracker->isFinished(**this))
+                    ++index;
+            }
+
+            const EventComboTracker* tracker;
+            std::size_t index;
+        };
+
+        explicit FinishedCombos(const EventComboTracker& tracker) : tracker(tracker) {}
+        Iterator begin() const { return {tracker, 0}; }
+        End end() const { return {}; }
+
+    private:
+        const EventComboTracker& tracker;
+    };
+    FinishedCombos GetFinishedCombos() const { return FinishedCombos(*this); }
 
 private:
     bool isFinished(const EventCombo& combo) const;
