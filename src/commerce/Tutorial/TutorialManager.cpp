@@ -329,16 +329,20 @@ void TutorialManager::placeGuide(const Step& step, const Rect& whole, const Rect
     panel->setSize({best->rect.width(), guideSize.y});
     panel->setPosition({best->rect.centre().x - whole.centre().x, 0});
 
-    // Next takes the place of Skip while that is away, and the words take the room of whatever is away.
-    constexpr float wordsLeft = 186, wordsRightAlone = 174, gapBeforeNext = 8;
+    // Next takes the place of Skip while that is away, and the words reach to the button that is left of the other,
+    // or as near the right as they start from the left when there is none.
+    constexpr float gapBeforeButton = 8;
     Node& next = *nextButton;
-    if (!nextBesideSkip)
-        nextBesideSkip = next.position().x;
-    next.setPosition({skipButton->isActive() ? *nextBesideSkip : skipButton->position().x, next.position().y});
     Node& words = text->node();
-    const float right = next.isActive() ? gapBeforeNext + next.size().x - next.position().x : wordsRightAlone;
-    words.setSize({-(wordsLeft + right), words.size().y});
-    words.setPosition({(wordsLeft - right) / 2, words.position().y});
+    if (!nextBesideSkip) {
+        nextBesideSkip = next.position().x;
+        wordsLeft = words.position().x - words.size().x / 2;
+    }
+    next.setPosition({skipButton->isActive() ? *nextBesideSkip : skipButton->position().x, next.position().y});
+    const Node* leftButton = next.isActive() ? &next : skipButton->isActive() ? &*skipButton : nullptr;
+    const float right = leftButton ? gapBeforeButton + leftButton->size().x - leftButton->position().x : *wordsLeft;
+    words.setSize({-(*wordsLeft + right), words.size().y});
+    words.setPosition({(*wordsLeft - right) / 2, words.position().y});
 }
 
 void TutorialManager::hide(bool blocksTaps) {

@@ -89,6 +89,7 @@ private:
     float time = 0;                            ///< Real seconds that the current step has had the screen.
     Vec2 guideSize{0};                         ///< The guide's panel at its widest.
     std::optional<float> nextBesideSkip;       ///< Where the content puts her Next, from the right.
+    std::optional<float> wordsLeft;            ///< Where the content starts her words, from the left.
     bool isValid = false;                      ///< The step's message has come.
     std::set<std::string, std::less<>> heard;  ///< The messages since the start, or since the tutorial last went back.
 };
