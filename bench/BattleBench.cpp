@@ -1,4 +1,3 @@
-#include "app/Application.h"
 #include "battle/Gauges/BattleValue.h"
 #include "battle/Hunting/MonsterCatchManager.h"
 #include "bench/Effects.h"
@@ -7,7 +6,6 @@
 #include "bench/Timing.h"
 #include "core/Possessions/Weapons.h"
 #include "engine/render/LiveList.h"
-#include "tests/support/TemporaryFolder.h"
 #include "ui/Navigation/MenuManager.h"
 #include "world/Maps/MonsterJump.h"
 
@@ -18,13 +16,12 @@
 
 namespace {
 
-/// The whole game at 1280x720, in an endless battle against a boss, with three effects on each side.
+/// The whole game at 1280x720, for a player past the tutorial, in an endless battle against a boss, with three effects
+/// on each side.
 class BossBattle {
 public:
     BossBattle() {
-        Settings::current().set("quickStart", "true");
-        for (int frame = 0; frame < 120; ++frame)
-            application.frame();
+        game.wait(2);
         // A first launch would put its notices over the battle.
         for (const char* layer : {"Ui/Screens", "Ui/PopUps"})
             stage().root().find(layer)->hide();
@@ -37,21 +34,11 @@ public:
     const Pass& update() {
         MonsterCatchManager::instance->battleValue->value = 0;
         MonsterCatchManager::instance->startAttack(true);
-        application.frame();
-        application.game().renderer.build();
-        return application.game().renderer.batch();
+        return game.update();
     }
 
 private:
-    static Options headlessIn(const TemporaryFolder& folder) {
-        Options options;
-        options.dataDir = folder.path;
-        options.headless = true;
-        return options;
-    }
-
-    TemporaryFolder folder;
-    Application application{headlessIn(folder)};
+    RunningGame game;
 };
 
 /// How many times the quads cover the screen, which is what a software renderer pays for.
