@@ -47,6 +47,14 @@ void GameTest::start(std::string name) {
     frames(1);
 }
 
+void GameTest::kill() {
+    const Preferences::Entries kept = preferences.entries();
+    quit();
+    preferences.deleteAll();
+    for (const auto& [key, value] : kept)
+        preferences.setString(key, value);
+}
+
 void GameTest::frames(int count, float seconds) {
     while (count-- > 0) {
         run->interface.dispatchInput();

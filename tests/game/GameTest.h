@@ -35,6 +35,8 @@ protected:
     void restart() { start(scene); }
     /// Quits, which saves.
     void quit() { run.reset(); }
+    /// Ends the run as a killed process does: the preferences keep what they had, and nothing that quitting saves.
+    void kill();
 
     void frames(int count, float seconds = frameSeconds);
     /// Runs frames for that much real time.

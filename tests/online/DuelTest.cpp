@@ -48,7 +48,7 @@ protected:
     }
 
     void tell(const char* type, const std::string& bytes = "") {
-        tree.push("Battle/b1/Players/me/Msg", {{"Type", type}, {"Value", toBase64(bytes)}});
+        tree.push("Battle/" + battle + "/Players/me/Msg", {{"Type", type}, {"Value", toBase64(bytes)}});
         frames(2);
     }
 
@@ -60,7 +60,7 @@ protected:
     }
 
     void beInvaded() {
-        invite("b1", Live::defender);
+        invite(battle, Live::defender);
         tell("Start", rival());
         ASSERT_TRUE(Battle::isRunning());
     }
@@ -84,6 +84,7 @@ protected:
     bool isLocked() const { return tree.at("Players/me/BattleLocked") == true; }
 
     MemoryTree tree;
+    std::string battle = "b1";  ///< The one that `beInvaded` and `tell` are about.
 };
 
 TEST_F(DuelTest, APlayerWhoCannotFightDeclinesAndSaysSo) {
@@ -234,6 +235,81 @@ TEST_F(DuelTest, AFightWonAtOneMeterIsLostAtTheOther) {
     EXPECT_EQ(tree.at("Users/me/points"), 516);
     EXPECT_EQ(tree.at("Users/me/defeats"), 1);
     EXPECT_EQ(PVPMoney::get(), 12);
+}
+
+// Eve may take her meter to its end before she hears of the player's deciding blow, or after, or not at all. Either way
+// the two sides must name the same winner.
+TEST_F(DuelTest, TwoSidesThatBothEndTheMeterAgreeOnOneWinner) {
+    // Battles whose toss of a tie goes to the player, and to Eve, as she would work it out on her side.
+    std::string mine, hers;
+    for (int n = 0; mine.empty() || hers.empty(); ++n) {
+        const std::string id = "t" + std::to_string(n);
+        ASSERT_NE(Live::winsTie(id, "me", "eve"), Live::winsTie(id, "eve", "me")) << id;
+        (Live::winsTie(id, "eve", "me") ? hers : mine) = id;
+        ASSERT_LT(n, 20) << "the toss always goes one way";
+    }
+    BattleAction decisive;
+    decisive.isSelf = true;
+    decisive.damage = 60;
+    const auto farewells = [&] {
+        std::vector<std::string> values;
+        for (const Json& message : tree.at("Battle/" + battle + "/Players/eve/Msg"))
+            if (message["Type"] == "OpponentFinish")
+                values.push_back(message["Value"]);
+        return values;
+    };
+    enum When { never, before, after };
+    const struct {
+        const char* what;
+        std::string id;
+        bool blow;
+        std::string word;  ///< Eve's farewell.
+        When when;
+        bool won;
+        const char* farewell;  ///< The player's.
+    } cases[] = {
+        {"the player wins alone", "b1", true, "", never, true, "Won"},
+        {"Eve leaves while the player waits", "b1", true, "", after, true, "Won"},
+        {"Eve leaves a fight that nobody has won", "b1", false, "", before, true, ""},
+        {"Eve won first, and then the player's blow lands", "b1", true, "Won", before, false, ""},
+        {"both at once, and the toss goes to the player", mine, true, "Won", after, true, "Won"},
+        {"both at once, and the toss goes to Eve", hers, true, "Won", after, false, "Won"},
+    };
+    int victories = 0, defeats = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        battle = c.id;
+        calendar.advance(std::chrono::minutes(2));
+        tree.remove("Battle");
+        beInvaded();
+        if (c.when == before)
+            tree.push("Battle/" + battle + "/Players/me/Msg", {{"Type", "OpponentFinish"}, {"Value", c.word}});
+        if (c.blow)
+            tell("Action", decisive.serialize());
+        wait(0.5f);
+        if (c.when == after) {
+            ASSERT_TRUE(Battle::isRunning()) << "the win waits for Eve's word";
+            ASSERT_THAT(farewells(), ElementsAre("Won"));
+            tree.push("Battle/" + battle + "/Players/me/Msg", {{"Type", "OpponentFinish"}, {"Value", c.word}});
+        }
+        wait(c.when == after ? 2.5f : 4.5f);
+        ASSERT_FALSE(Battle::isRunning());
+        ++(c.won ? victories : defeats);
+        EXPECT_EQ(tree.at("Users/me").value("victories", 0), victories);
+        EXPECT_EQ(tree.at("Users/me").value("defeats", 0), defeats);
+        EXPECT_THAT(farewells(), ElementsAre(c.farewell));
+        PvPRankAnimScreen::instance->hide();
+    }
+
+    // Quitting while the player's told win waits keeps it.
+    calendar.advance(std::chrono::minutes(2));
+    tree.remove("Battle");
+    beInvaded();
+    tell("Action", decisive.serialize());
+    wait(0.5f);
+    quit();
+    EXPECT_EQ(tree.at("Users/me").value("victories", 0), victories + 1);
+    EXPECT_THAT(farewells(), ElementsAre("Won"));
 }
 
 TEST_F(DuelTest, ASilentOpponentLosesAndAQuietPlayerKeepsAlive) {

@@ -107,6 +107,36 @@ TEST_F(ArenaTest, QuittingOnTheSecondTryPaysWhatGivingUpWould) {
     EXPECT_EQ(stored("money"), std::to_string(paid));
 }
 
+TEST_F(ArenaTest, AGameKilledOnTheSecondTryOffersItAgain) {
+    enter();
+    run({true, false});
+    ASSERT_TRUE(event().loseScreen->isActive());
+    wait(1);
+    kill();
+    restart();
+    frames(2);
+    ASSERT_TRUE(event().loseScreen->isActive());
+    EXPECT_TRUE(event().retryButtons->isActive());
+    const int paid = Money::get() + event().difficulties[0].rewards[0].value;
+    event().cancelRetry();
+    EXPECT_EQ(Money::get(), paid);
+    EXPECT_EQ(tickets(), "2");
+
+    // A second try that has been taken is not offered again.
+    run({true, false});
+    event().showAdContinue();
+    ads.endVideo(true);
+    frames(3);
+    ASSERT_TRUE(MonsterCatchManager::isRunning());
+    wait(1);
+    kill();
+    restart();
+    frames(2);
+    EXPECT_FALSE(event().loseScreen->isActive());
+    EXPECT_EQ(Money::get(), paid);
+    EXPECT_EQ(tickets(), "1");
+}
+
 TEST_F(ArenaTest, TheDailyTicketsAreTakenOnceAfterADay) {
     enter();
     calendar.advance(21h + 54min + 30s);

@@ -14,6 +14,8 @@ namespace {
 
 constexpr const char* ticketsKey = "battle-event-tickets";
 constexpr const char* lastTakeKey = "battle-event-last-take";
+constexpr const char* offerWaveKey = "battle-event-offer-wave";  ///< The last cleared wave, or -1 with no offer.
+constexpr const char* offerDifficultyKey = "battle-event-offer-difficulty";
 constexpr int firstTickets = 3;
 constexpr float reminderDelay = 2;
 
@@ -142,6 +144,8 @@ void BattleEventManager::onSave(SecurePrefs& prefs) {
     for (std::size_t line = 0; line < difficulties.size(); ++line)
         for (std::size_t index = 0; const bool paid : difficulties[line].waveCompleted)
             prefs.set(completedKey(line, index++), paid);
+    prefs.set(offerWaveKey, offered ? wave : -1);
+    prefs.set(offerDifficultyKey, difficulty);
 }
 
 void BattleEventManager::onLoad(SecurePrefs& prefs) {
@@ -152,6 +156,17 @@ void BattleEventManager::onLoad(SecurePrefs& prefs) {
         paid.resize(difficulties[line].rewards.size());
         for (std::size_t index = 0; index < paid.size(); ++index)
             paid[index] = prefs.getFlag(completedKey(line, index));
+    }
+    // Another player's offer is not the visitor's to take.
+    const int cleared = MultiplayerSocial::isView() ? -1 : prefs.getInt(offerWaveKey, -1);
+    const auto line = static_cast<std::size_t>(prefs.getCount(offerDifficultyKey));
+    offered = cleared >= 0 && line < difficulties.size() &&
+              static_cast<std::size_t>(cleared) + 1 < difficulties[line].monsters.size();
+    if (offered) {
+        difficulty = static_cast<int>(line);
+        wave = cleared;
+        retryUsed = false;
+        showLose();
     }
 }
 

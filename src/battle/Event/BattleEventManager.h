@@ -94,7 +94,8 @@ public:
 private:
     void onCreate() override { instance = this; }
     void onFrame() override;
-    /// A second try that is left unanswered pays what giving up would.
+    /// A second try that is left unanswered pays what giving up would. A game that is killed instead offers it again
+    /// when it next loads.
     void onQuit() override;
     void onSave(SecurePrefs& prefs) override;
     void onLoad(SecurePrefs& prefs) override;
@@ -117,6 +118,7 @@ private:
     int difficulty = 0;
     int wave = 0;  ///< The one being fought, from 0; after a loss, the last one cleared, or -1.
     bool retryUsed = false;
+    bool offered = false;  ///< The second try is on offer, and is stored so that it outlasts a killed game.
     Callback enterAction;
 };
 BOOST_DESCRIBE_STRUCT(BattleEventManager, (SaveLoad),

@@ -71,6 +71,9 @@ void BattleEventManager::endWave(int exitCode) {
 }
 
 void BattleEventManager::showLose() {
+    offered = true;
+    // Stored at once, with the spent ticket: the run is worth a prize now.
+    save();
     showOnly(loseScreen);
     actualWaveReward->build(getWaveReward(difficulty, wave));
     nextWaveReward->build(getWaveReward(difficulty, wave + 1));
@@ -92,18 +95,21 @@ void BattleEventManager::showAdContinue() {
 }
 
 void BattleEventManager::onQuit() {
-    if (loseScreen->isActive())
+    if (offered)
         showReward();
 }
 
 void BattleEventManager::continueBattle() {
     retryUsed = true;
+    offered = false;
+    save();
     hide();
     ++wave;
     start(fightWave(fullRestore));
 }
 
 void BattleEventManager::showReward() {
+    offered = false;
     hide();
     const MissionRewardAttr& reward = getWaveReward(difficulty, wave);
     difficulties[difficulty].waveCompleted[wave] = true;

@@ -7,6 +7,7 @@
 #include "core/Progress/Stars.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Stage.h"
+#include "online/Battle/MultiplayerBattleManager.h"
 #include "support/Log.h"
 #include "ui/Map/MapScreen.h"
 
@@ -22,6 +23,10 @@ void showOverlay(Animator& overlay, bool shown) {
 void MonsterCatchManager::doAction(const BattleAction& action) {
     Log::error("enqueue c");
     instance->actions.push_back(action);
+}
+
+bool MonsterCatchManager::takesOrders() const {
+    return !end && !info.replay && !battleValue->isAtEnd();
 }
 
 bool MonsterCatchManager::isOpen() {
@@ -60,7 +65,13 @@ void MonsterCatchManager::onFrame() {
 
 bool MonsterCatchManager::runBattleFrame() {
     if (battleValue->isAtEnd()) {
-        _endHunt(battleValue->win());
+        // A live opponent may have won at its own meter at the same moment, and the duel settles which win stands.
+        if (battleValue->win() && MultiplayerBattleManager::isFighting()) {
+            hideActions();
+            MultiplayerBattleManager::instance->claimWin();
+        } else {
+            _endHunt(battleValue->win());
+        }
         return false;
     }
     monsterAttackUpdate();

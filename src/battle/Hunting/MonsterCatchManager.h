@@ -178,7 +178,8 @@ private:
     bool runBattleFrame();
     bool playBack();
     bool isAnimating() const;
-    bool takesOrders() const { return !end && !info.replay; }
+    /// Not once the meter stands at an end, which a live duel may hold for a moment before it ends the battle.
+    bool takesOrders() const;
     BattleEntity& entity(Side side) const;
     static void resumeWorld();
 

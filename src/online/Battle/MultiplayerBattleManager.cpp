@@ -22,6 +22,19 @@ double wholeSecondsSince(DateTime moment) {
     return std::trunc((DateTime::now() - moment).totalSeconds());
 }
 
+/// FNV-1a of "battle/uid": the same on every device and build, unlike `std::hash`.
+std::uint64_t tossOf(std::string_view battleID, std::string_view uid) {
+    std::uint64_t hash = 14695981039346656037U;
+    const auto mix = [&hash](std::string_view text) {
+        for (const char c : text)
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211U;
+    };
+    mix(battleID);
+    mix("/");
+    mix(uid);
+    return hash;
+}
+
 }  // namespace
 
 void MultiplayerBattleManager::showWaitRoom(int mode) {
@@ -84,6 +97,9 @@ void MultiplayerBattleManager::onFrame() {
         return;
     if (Reachability::current().isReachable())
         lastConnectionTime = DateTime::now();
+    // The battle holds a claimed win, and `claimWin` settles it.
+    if (claimed)
+        return;
     if (opponentLeft) {
         // Its last blows land first, or a slow connection would let both sides win.
         if (MonsterCatchManager::isOpen())
@@ -101,16 +117,43 @@ void MultiplayerBattleManager::onFrame() {
 
 void MultiplayerBattleManager::onQuit() {
     // No frame is left in which the fight could end by itself.
+    if (claimed)
+        MonsterCatchManager::endHunt(keepsClaim());
     if (isStart)
         MonsterCatchManager::leaveNow();
     finish();
 }
 
 void MultiplayerBattleManager::youWannaFinish() {
+    // A win that the opponent has been told of is not given up: it may already have conceded.
     if (isStart)
-        MonsterCatchManager::endHunt(false);
+        MonsterCatchManager::endHunt(claimed && keepsClaim());
     else
         finish();
+}
+
+void MultiplayerBattleManager::claimWin() {
+    if (!isStart)
+        return;
+    if (!claimed) {
+        // The opponent's word came before this win: it left, or won at its own meter first.
+        if (opponentLeft)
+            return MonsterCatchManager::endHunt(!beaten);
+        claimed = DateTime::now();
+        send("OpponentFinish", std::string(wonMark));
+    } else if (opponentLeft || (DateTime::now() - *claimed).totalSeconds() >= claimWait) {
+        MonsterCatchManager::endHunt(keepsClaim());
+    }
+}
+
+bool MultiplayerBattleManager::keepsClaim() const {
+    return !beaten || winsTie(battleID, MultiplayerSocial::instance->uid(), opponent->uid);
+}
+
+bool MultiplayerBattleManager::winsTie(std::string_view battleID, std::string_view ownUid,
+                                       std::string_view opponentUid) {
+    const std::uint64_t own = tossOf(battleID, ownUid), theirs = tossOf(battleID, opponentUid);
+    return own != theirs ? own < theirs : ownUid < opponentUid;
 }
 
 void MultiplayerBattleManager::opponentWannaFinish(bool wonThere) {
@@ -136,7 +179,9 @@ void MultiplayerBattleManager::finish(bool wonAtMeter) {
     subscription.reset();
     if (opponent) {
         markFinished(battleID);
-        send("OpponentFinish", wonAtMeter ? std::string(wonMark) : "");
+        // A claimed win has had its farewell, and a second one could contradict it.
+        if (!claimed)
+            send("OpponentFinish", wonAtMeter ? std::string(wonMark) : "");
     } else {
         decline(battleID);
     }
@@ -144,6 +189,7 @@ void MultiplayerBattleManager::finish(bool wonAtMeter) {
     if (const FinishAction starter = std::exchange(finishAction, {}))
         starter(isStart);
     active = isStart = opponentLeft = beaten = false;
+    claimed.reset();
     battleID.clear();
     stopRoutines();
 }

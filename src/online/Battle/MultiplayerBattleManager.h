@@ -29,6 +29,9 @@ public:
 
     float timeout = 20;           ///< Seconds of the opponent's silence that win the fight.
     float connectionTimeout = 5;  ///< Seconds without the server that lose it.
+    /// Seconds that a win at the meter waits for the opponent's word, which may be that it won at its own meter too.
+    /// Twice the time that a message takes to cross is enough.
+    float claimWait = 2;
     Ref<MultiplayerWaitRoomScreen> waitRoomScreen;
     Ref<CanvasGroup> screens;  ///< Whatever is open there steps aside for the fight.
 
@@ -36,6 +39,8 @@ public:
     int battleMode = challenger;
 
     static bool isActive() { return instance && instance->active; }
+    /// A live fight has begun and runs.
+    static bool isFighting() { return isActive() && instance->isStart; }
     static void markFinished(const std::string& id);
 
     /// Takes up an invitation, or declines it if the player cannot fight now.
@@ -45,6 +50,12 @@ public:
     void cancel() { youWannaFinish(); }
     /// `wonAtMeter`: the farewell says so, for the other side to take its word.
     void finish(bool wonAtMeter = false);
+    /// Called by the battle on each frame that the player's meter stands at a win in a live fight, which it holds
+    /// until this ends it. Unless the opponent's word came first, the first call tells it of the win, which then waits
+    /// for its word or for `claimWait`. The win stands unless the opponent won at its meter too and takes the toss.
+    void claimWin();
+    /// Of two wins claimed at once, the one that both sides pick: a toss made from the battle's id and the two uids.
+    static bool winsTie(std::string_view battleID, std::string_view ownUid, std::string_view opponentUid);
 
     void showWaitRoom(int mode);
     void hideWaitRoom();
@@ -71,12 +82,15 @@ private:
     /// `wonThere`: it says that it won at its meter, which may be short of its end here.
     void opponentWannaFinish(bool wonThere = false);
     void fightEnded(int exitCode);
+    /// Whether a claimed win stands on the word heard so far.
+    bool keepsClaim() const;
     void battleEnd(int exitCode) const;
     void showScreens(bool shown);
 
     bool isStart = false;
     bool opponentLeft = false;
-    bool beaten = false;  ///< The opponent has said that it won at its meter.
+    bool beaten = false;              ///< The opponent has said that it won at its meter.
+    std::optional<DateTime> claimed;  ///< When the player's win at the meter was told.
     std::string battleID;
     std::optional<PlayerInfo> opponent;  ///< As the battle's node has it. It stays for the score.
     BattleEntityInfo youInfo;
@@ -88,4 +102,4 @@ private:
     DateTime lastConnectionTime;
 };
 BOOST_DESCRIBE_STRUCT(MultiplayerBattleManager, (Component),
-                      (timeout, connectionTimeout, waitRoomScreen, screens, cancel))
+                      (timeout, connectionTimeout, claimWait, waitRoomScreen, screens, cancel))
