@@ -287,6 +287,9 @@ TEST_F(DuelTest, TwoSidesThatBothEndTheMeterAgreeOnOneWinner) {
         if (c.blow)
             tell("Action", decisive.serialize());
         wait(0.5f);
+        if (c.word == "Won" && c.when == before) {
+            EXPECT_THAT(farewells(), ElementsAre("")) << "a side that hears of a win first concedes at once";
+        }
         if (c.when == after) {
             ASSERT_TRUE(Battle::isRunning()) << "the win waits for Eve's word";
             ASSERT_THAT(farewells(), ElementsAre("Won"));

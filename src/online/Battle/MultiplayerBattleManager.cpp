@@ -140,6 +140,7 @@ void MultiplayerBattleManager::claimWin() {
         if (opponentLeft)
             return MonsterCatchManager::endHunt(!beaten);
         claimed = DateTime::now();
+        farewellSaid = true;
         send("OpponentFinish", std::string(wonMark));
     } else if (opponentLeft || (DateTime::now() - *claimed).totalSeconds() >= claimWait) {
         MonsterCatchManager::endHunt(keepsClaim());
@@ -161,6 +162,11 @@ void MultiplayerBattleManager::opponentWannaFinish(bool wonThere) {
         return finish();
     opponentLeft = true;
     beaten = wonThere;
+    // Its win came before any here, and it waits for word of that before it ends the fight.
+    if (wonThere && !claimed) {
+        farewellSaid = true;
+        send("OpponentFinish", "");
+    }
 }
 
 void MultiplayerBattleManager::fightEnded(int exitCode) {
@@ -179,8 +185,8 @@ void MultiplayerBattleManager::finish(bool wonAtMeter) {
     subscription.reset();
     if (opponent) {
         markFinished(battleID);
-        // A claimed win has had its farewell, and a second one could contradict it.
-        if (!claimed)
+        // A second farewell could contradict the first.
+        if (!farewellSaid)
             send("OpponentFinish", wonAtMeter ? std::string(wonMark) : "");
     } else {
         decline(battleID);
@@ -190,6 +196,7 @@ void MultiplayerBattleManager::finish(bool wonAtMeter) {
         starter(isStart);
     active = isStart = opponentLeft = beaten = false;
     claimed.reset();
+    farewellSaid = false;
     battleID.clear();
     stopRoutines();
 }

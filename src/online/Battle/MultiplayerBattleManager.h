@@ -91,6 +91,7 @@ private:
     bool opponentLeft = false;
     bool beaten = false;              ///< The opponent has said that it won at its meter.
     std::optional<DateTime> claimed;  ///< When the player's win at the meter was told.
+    bool farewellSaid = false;        ///< With a claim, or at once on hearing of the opponent's win.
     std::string battleID;
     std::optional<PlayerInfo> opponent;  ///< As the battle's node has it. It stays for the score.
     BattleEntityInfo youInfo;
