@@ -12,8 +12,6 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <thread>
-
 namespace {
 
 /// The whole game at 1280x720, for a player past the tutorial, in an endless battle against a boss, with three effects
@@ -89,12 +87,6 @@ void bossBattleWholeFrame(benchmark::State& state) {
 }
 BENCHMARK(bossBattleWholeFrame)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void paintAtSixtyFramesASecond(RunningGame& game) {
-    const auto start = std::chrono::steady_clock::now();
-    RunningGame::paint(game.update());
-    std::this_thread::sleep_until(start + std::chrono::microseconds(16'667));
-}
-
 /// A tap on a wild monster after a long while away from battles, in each region and a dungeon level in turn: the frame
 /// of the tap, which sets the battle up and draws it, and the worst of the intro's first second. The goal is one frame.
 void firstFrameAfterTheTap(benchmark::State& state) {
@@ -114,7 +106,7 @@ void firstFrameAfterTheTap(benchmark::State& state) {
             MenuManager::instance->goMapMenu(area);
             // A look at the map, at the pace of a real one: what is decoded aside takes its time.
             for (int frame = 0; frame < 120 || (frame < 600 && liveList<MonsterJump>().empty()); ++frame)
-                paintAtSixtyFramesASecond(game);
+                game.paintAtSixtyFramesASecond();
             if (liveList<MonsterJump>().empty())
                 return state.SkipWithError(fmt::format("no wild monster came out in {}", area).c_str());
             MonsterJump& monster = *liveList<MonsterJump>().front();

@@ -6,6 +6,10 @@
 #include "platform/preferences/Preferences.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 /// The real game at 1280x720, for a player who has finished the tutorial. It loads during its first few frames.
 class RunningGame {
 public:
@@ -42,6 +46,18 @@ public:
     static void paint(const Pass& pass) {
         Window::current().painter().paint(pass);
         Window::current().painter().readScreen(1, 1);
+    }
+
+    /// A painted frame at the pace of a real one, so that what is decoded aside takes its time. Returns the
+    /// milliseconds that `before` and the frame took.
+    double paintAtSixtyFramesASecond(const std::function<void()>& before = {}) {
+        const auto start = std::chrono::steady_clock::now();
+        if (before)
+            before();
+        paint(update());
+        const auto end = std::chrono::steady_clock::now();
+        std::this_thread::sleep_until(start + std::chrono::microseconds(16'667));
+        return std::chrono::duration<double, std::milli>(end - start).count();
     }
 
 private:

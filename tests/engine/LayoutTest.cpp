@@ -119,4 +119,21 @@ TEST_F(Layout, AKeptNodeIsDrawnAheadWithItsHiddenPartsAtEachScaleInTurn) {
     EXPECT_NEAR(heights[1] / heights[0], 2, 0.1);
 }
 
+TEST_F(Layout, AKeptNodeIsDrawnAheadAtTheScalesThatItWillShowWhateverItsLastAnimationLeftItAt) {
+    show(R"({name: Keeper, KeepReady: {nodes: [Title], scales: [2]}},
+            {name: Title, active: false, scale: 1.4, size: 200, Text: {text: I, size: 40}})");
+    run();
+    DrawList kept;
+    interface.draw(kept);
+    ASSERT_EQ(kept.upcoming().size(), 1u);
+
+    ui("Title").setScale(2);
+    ui("Title").show();
+    run();
+    DrawList shown;
+    interface.draw(shown);
+    ASSERT_EQ(shown.quads().size(), 1u);
+    EXPECT_EQ(boundsOfShape(kept.upcoming().front().shape), boundsOfShape(shown.quads().front().shape));
+}
+
 }  // namespace

@@ -1,8 +1,10 @@
 #include "battle/Hunting/MonsterCatchManager.h"
 #include "battle/Views/BattleBackdrop.h"
+#include "core/App/Globals.h"
 #include "core/Currencies/Money.h"
 #include "core/Items/ItemsAttrs.h"
 #include "core/Monsters/MonsterAttrs.h"
+#include "engine/render/LiveList.h"
 #include "engine/widgets/Image.h"
 #include "tests/game/GameTest.h"
 #include "ui/Navigation/MenuManager.h"
@@ -12,6 +14,7 @@
 #include "world/Editor/Manager.h"
 #include "world/Maps/Map.h"
 #include "world/Maps/Maps.h"
+#include "world/Maps/MonsterJump.h"
 #include "world/Maps/MonsterMap.h"
 #include "world/TileSystem/MapLayer.h"
 
@@ -118,6 +121,40 @@ TEST_F(DungeonTest, WhileAnAreaIsShownTheBackdropOfItsBattlesIsKeptReady) {
     MenuManager::instance->goWorldMenu();
     wait(1);
     EXPECT_THAT(keptReady(), testing::Not(testing::Contains(backdrop.upcoming->sprite.get())));
+}
+
+TEST_F(DungeonTest, ALegendThatShowsItselfHasTheSceneryOfItsBattleKeptReadyMeanwhile) {
+    const BattleBackdrop& backdrop = *MonsterCatchManager::instance->backdrop;
+    open("Pinewood");
+    const MonsterValues* legend = nullptr;
+    for (const std::string& name : MonsterMap::getMonsters(-1, -1))
+        if (const MonsterValues* monster = MonsterAttrs::get(name);
+            monster->section == MonsterSection::Legend &&
+            backdrop.sceneryOf(monster->section, 0, monster->element) != backdrop.upcoming->sprite)
+            legend = monster;
+    ASSERT_TRUE(legend) << "a legend that brings other scenery";
+    const Picture* scenery = backdrop.sceneryOf(legend->section, 0, legend->element).get();
+    EXPECT_THAT(keptReady(), testing::Not(testing::Contains(scenery)));
+
+    Globals::get().forceMonster = legend->name;
+    const auto shown = [&]() -> MonsterJump* {
+        for (MonsterJump* jump : liveList<MonsterJump>())
+            if (jump->monsterName == legend->name)
+                return jump;
+        return nullptr;
+    };
+    for (int second = 0; second < 30 && !shown(); ++second)
+        wait(1);
+    ASSERT_TRUE(shown());
+    EXPECT_THAT(keptReady(), testing::Contains(scenery));
+    shown()->OnClick();
+    EXPECT_EQ(backdrop.node().require<Image>().sprite.get(), scenery);
+
+    Globals::get().forceMonster.clear();
+    endTheBattle();
+    for (int second = 0; second < 30 && shown(); ++second)
+        wait(1);
+    EXPECT_EQ(backdrop.roaming->sprite.get(), nullptr);
 }
 
 TEST_F(DungeonTest, DoorsSayWhereTheyLead) {

@@ -12,6 +12,10 @@ bool liesUnder(const std::map<MonsterSection, SpriteRef>& dungeons, MonsterSecti
     return dungeonLevel > 0 && dungeons.contains(section);
 }
 
+const BattleBackdrop* current() {
+    return MonsterCatchManager::instance ? MonsterCatchManager::instance->backdrop.get() : nullptr;
+}
+
 }  // namespace
 
 void BattleBackdrop::show(const MonsterValues* monster) {
@@ -23,10 +27,14 @@ void BattleBackdrop::show(const MonsterValues* monster) {
 }
 
 void BattleBackdrop::expect(MonsterSection section, int dungeonLevel) {
-    if (const BattleBackdrop* backdrop =
-            MonsterCatchManager::instance ? MonsterCatchManager::instance->backdrop.get() : nullptr;
-        backdrop && backdrop->upcoming)
+    if (const BattleBackdrop* backdrop = current(); backdrop && backdrop->upcoming)
         backdrop->upcoming->sprite = backdrop->sceneryOf(section, dungeonLevel);
+}
+
+void BattleBackdrop::expectLegend(const MonsterValues* legend) {
+    if (const BattleBackdrop* backdrop = current(); backdrop && backdrop->roaming)
+        backdrop->roaming->sprite =
+            legend ? backdrop->sceneryOf(legend->section, legend->dungeonLevel, legend->element) : SpriteRef();
 }
 
 const SpriteRef& BattleBackdrop::sceneryOf(MonsterSection section, int dungeonLevel, Element element) const {

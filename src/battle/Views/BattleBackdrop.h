@@ -21,13 +21,15 @@ public:
     SpriteRef arena;                               ///< Of duels and waves.
     Color nightColor;                              ///< Tints whatever is in the open air.
     Ref<Image> upcoming;                           ///< Never shown; the size of the backdrop.
+    Ref<Image> roaming;                            ///< Likewise, for a legend in view.
 
     void show(const MonsterValues* monster);
-    /// The battles of an area lie in its section, at its level; the arena's, which hunts nothing, in none. A legend
-    /// that turns up there brings its own, which is left to its battle's first frame.
+    /// The battles of an area lie in its section, at its level; the arena's, which hunts nothing, in none.
     static void expect(MonsterSection section, int dungeonLevel);
+    /// A legend that turns up brings its own, which is kept ready while it is in view. None when none is.
+    static void expectLegend(const MonsterValues* legend);
 
     /// Where a battle with a monster of that section, level and element takes place: the arena for none.
     const SpriteRef& sceneryOf(MonsterSection section, int dungeonLevel, Element element = Element::None) const;
 };
-BOOST_DESCRIBE_STRUCT(BattleBackdrop, (Component), (regions, dungeons, legends, arena, nightColor, upcoming))
+BOOST_DESCRIBE_STRUCT(BattleBackdrop, (Component), (regions, dungeons, legends, arena, nightColor, upcoming, roaming))

@@ -93,10 +93,14 @@ void Interface::drawHidden(DrawList& list) {
     for (const auto& [node, scales] : kept) {
         if (node->isActiveInTree() || scales.empty())
             continue;
-        // One scale a frame, in turn, which is as fast as the atlas makes them.
-        const float scale = scales[stage().time.frameCount % scales.size()];
+        // One scale a frame, in turn, which is as fast as the atlas makes them. The scales are the node's own, as an
+        // animation sets them, whatever the last one left it at.
+        const Vec2 own = node->scale();
+        if (own.x == 0 || own.y == 0)
+            continue;
+        const Vec2 scale = scales[stage().time.frameCount % scales.size()] / own;
         WidgetContext context;
-        context.squeeze = Affine::of(node->worldRect().centre() * (1 - scale), 0, Vec2(scale));
+        context.squeeze = Affine::of(node->worldRect().centre() * (Vec2(1) - scale), 0, scale);
         hidden.reset(Rect{Vec2(-1e6f), Vec2(1e6f)});
         // Its hidden parts too, since those are what its animations show.
         node->walk(Search::All, [&](const Node& below) {

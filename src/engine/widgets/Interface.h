@@ -24,8 +24,8 @@ public:
     void layOut();
     void draw(DrawList& list);
     /// Has the pictures of a hidden node decoded ahead, so that showing it costs no frame. It holds until `letGo`, or
-    /// until the node is destroyed. It is drawn at each of `scales` about its centre in turn, as an animation that
-    /// scales it would show it.
+    /// until the node is destroyed. It is drawn with each of `scales` in turn as its own scale, about its centre, as an
+    /// animation that scales it would show it.
     void keepReady(Node& node, std::vector<float> scales = {1});
     void letGo(const Node& node);
 

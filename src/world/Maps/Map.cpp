@@ -3,15 +3,18 @@
 #include "battle/Views/BattleBackdrop.h"
 #include "commerce/Merchant/MerchantManager.h"
 #include "commerce/Tutorial/TutorialManager.h"
+#include "core/Monsters/MonsterAttrs.h"
 #include "core/Values/CatalogueChecks.h"
 #include "engine/content/Content.h"
 #include "engine/render/Collider.h"
+#include "engine/render/LiveList.h"
 #include "engine/scene/Stage.h"
 #include "online/Account/MultiplayerSocial.h"
 #include "world/Dungeons/DungeonBossButton.h"
 #include "world/Dungeons/DungeonDoorButton.h"
 #include "world/Dungeons/Offering.h"
 #include "world/Maps/Container.h"
+#include "world/Maps/MonsterJump.h"
 #include "world/Maps/MonsterMap.h"
 #include "world/Maps/TapObjects.h"
 #include "world/TileSystem/MapLayer.h"
@@ -64,11 +67,22 @@ void Map::onEnable() {
 }
 
 void Map::onFrame() {
+    const MonsterValues* legend = nullptr;
+    for (const MonsterJump* jump : liveList<MonsterJump>())
+        if (const MonsterValues* monster = MonsterAttrs::get(jump->monsterName);
+            monster && monster->section == MonsterSection::Legend)
+            legend = monster;
+    BattleBackdrop::expectLegend(legend);
+
     if (hasSpawned || !TutorialManager::isFinish())
         return;
     hasSpawned = true;
     spawnChest();
     spawnMerchant();
+}
+
+void Map::onDisable() {
+    BattleBackdrop::expectLegend(nullptr);
 }
 
 void Map::onDestroy() {

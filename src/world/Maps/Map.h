@@ -45,7 +45,9 @@ private:
     void onCreate() override;
     /// Has the battle screen's backdrop wait with the scenery of the battles met here.
     void onEnable() override;
+    /// Also has it keep ready the scenery of a legend that shows itself.
     void onFrame() override;
+    void onDisable() override;
     void onDestroy() override;
 
     void spawnChest();
