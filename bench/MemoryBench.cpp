@@ -13,6 +13,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <limits>
 
 namespace {
 
@@ -33,6 +34,19 @@ double residentMegabytes() {
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+/// What of the resident memory maps no file (heaps, stacks, blocks mapped apart), from the kernel's sum over the
+/// mappings; the rest is the pages of libraries and other files that were read.
+double anonymousMegabytes() {
+    std::ifstream rollup("/proc/self/smaps_rollup");
+    for (std::string field; rollup >> field;) {
+        long kilobytes = 0;
+        if (field == "Anonymous:" && rollup >> kilobytes)
+            return double(kilobytes) / 1024;
+        rollup.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return 0;
+}
+
 double megabytes(std::int64_t bytes) {
     return double(bytes) / (1 << 20);
 }
@@ -51,14 +65,15 @@ std::string holdings() {
     const Atlas::Holding textures = atlas ? atlas->holding() : Atlas::Holding{};
     const Font::Holding font = Font::current().holding();
     const struct mallinfo2 heap = mallinfo2();
-    return fmt::format(
-        "{:.0f} MB resident; textures {:.0f} + {:.0f} MB ({} pages, {} own); pixels {:.0f} MB, {} decoding; "
-        "{} glyphs {:.1f} MB; heap {:.0f} MB in use, {:.0f} free; {} nodes, {} dormant",
-        residentMegabytes(), megabytes(textures.pageBytes), megabytes(textures.ownBytes), textures.pages,
-        textures.ownTextures, megabytes(Content::current().sprites().heldBytes()),
-        Content::current().sprites().decodesWaiting(), font.glyphs, megabytes(font.inkBytes),
-        megabytes(std::int64_t(heap.uordblks + heap.hblkhd)), megabytes(std::int64_t(heap.fordblks)),
-        nodesBelow(stage().root()), nodesBelow(stage().backstage()));
+    return fmt::format("{:.0f} MB resident, {:.0f} anonymous; textures {:.0f} + {:.0f} MB ({} pages, {} own); pixels "
+                       "{:.0f} MB, {} decoding; "
+                       "{} glyphs {:.1f} MB; heap {:.0f} MB in use, {:.0f} free; {} nodes, {} dormant",
+                       residentMegabytes(), anonymousMegabytes(), megabytes(textures.pageBytes),
+                       megabytes(textures.ownBytes), textures.pages, textures.ownTextures,
+                       megabytes(Content::current().sprites().heldBytes()),
+                       Content::current().sprites().decodesWaiting(), font.glyphs, megabytes(font.inkBytes),
+                       megabytes(std::int64_t(heap.uordblks + heap.hblkhd)), megabytes(std::int64_t(heap.fordblks)),
+                       nodesBelow(stage().root()), nodesBelow(stage().backstage()));
 }
 
 /// Ten hours of a player who taps about once a second, everywhere but on the button that would quit, in frames of a

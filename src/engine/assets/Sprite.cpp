@@ -33,10 +33,8 @@ const Bitmap& Sprite::pixels() const {
 Bitmap Sprite::render(int level) const {
     if (bitmap)
         return reduced(pixels(), level);
-    std::optional<Bitmap> decoded = loadPng(file);
-    if (!decoded)
-        return reduced(pixels(), level);
-    return level == 0 ? std::move(*decoded) : reduced(*decoded, level);
+    std::optional<Bitmap> decoded = loadPng(file, level);
+    return decoded ? std::move(*decoded) : reduced(pixels(), level);
 }
 
 Color Sprite::pixelAt(Vec2 fraction) const {

@@ -12,8 +12,9 @@ namespace {
 /// The columns that tools/measure-art writes. The pivot is in view-box units from the top left.
 enum Column { Name, Width, Height, PivotX, PivotY, Left, Top, Right, Bottom, ColumnCount };
 
-/// A picture of more pixels than this, a backdrop or a map, holds some 50 MB while it is decoded and shrunk. Such
-/// decodes take turns, so that those which one change of screen starts together do not add up.
+/// A picture of more pixels than this, a backdrop or a map, holds some 20 MB while it is decoded and shrunk, and twice
+/// that when it is wanted at full size. Such decodes take turns, so that those which one change of screen starts
+/// together do not add up.
 constexpr float largestSharedDecode = 1024 * 1024;
 std::mutex largeDecodes;
 
@@ -45,10 +46,7 @@ std::optional<Bitmap> SpriteLibrary::decode(const std::string& file, bool isLarg
     std::unique_lock turn(largeDecodes, std::defer_lock);
     if (isLarge)
         turn.lock();
-    auto bitmap = loadPng(file);
-    if (bitmap && level > 0)
-        bitmap = Sprite::reduced(*bitmap, level);
-    return bitmap;
+    return loadPng(file, level);
 }
 
 SpriteRef SpriteLibrary::find(std::string_view name) const {

@@ -6,11 +6,11 @@
 
 #include <stdexcept>
 
-std::optional<Bitmap> loadPng(const std::string& file) {
+std::optional<Bitmap> loadPng(const std::string& file, int level) {
     const Surface surface(IMG_Load(file.c_str()));
     if (!surface)
         return std::nullopt;
-    return toBitmap(*surface);
+    return toBitmap(*surface, level);
 }
 
 void savePng(const Bitmap& bitmap, const std::string& file) {

@@ -13,5 +13,7 @@ struct FreeSurface {
 /// SDL's image: top row first, and not premultiplied.
 using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;
 
-Bitmap toBitmap(SDL_Surface& surface);
+/// Halved `level` times, as `Bitmap::halved` halves. A few rows are converted and halved at a time, so that a large
+/// picture wanted at a coarser level is never held at full size beside the surface.
+Bitmap toBitmap(SDL_Surface& surface, int level = 0);
 Surface toSurface(const Bitmap& bitmap);
