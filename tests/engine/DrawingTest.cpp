@@ -268,19 +268,38 @@ TEST(Bitmap, ACropRepeatsTheEdgesBeyondThePicture) {
     }
 }
 
-TEST_F(DrawingTest, AWorldThatTheInterfaceHidesIsLeftOutButNowAndThen) {
+TEST_F(DrawingTest, AWorldThatTheInterfaceHidesIsLeftOutAndNowAndThenKeptOnTheCard) {
     loadWorld("- {name: A, SpriteRenderer: {sprite: corner}}");
     float alpha = 1;
     overlay = [&](DrawList& list) { list.add(nullptr, {}, {Vec2(-10), Vec2(1300, 800)}, red.withAlpha(alpha)); };
     expectPixels({{{660, 380}, red}});
-    int withWorld = 0;
+    int withWorld = 0, kept = 0;
     for (int frame = 0; frame < 1200; ++frame) {
-        withWorld += renderer.build().quads().size() > 1;
+        const DrawList& list = renderer.build();
+        withWorld += list.quads().size() > 1;
+        kept += !list.behind().empty();
         renderer.batch();
     }
-    EXPECT_EQ(withWorld, 2);
+    EXPECT_EQ(withWorld, 0);
+    EXPECT_EQ(kept, 2);
     alpha = 0.5f;
     EXPECT_EQ(renderer.build().quads().size(), 2u);
+}
+
+TEST(Atlas, WhatIsKeptStaysOnTheCardAndWhatIsNotThereIsNotLoadedForIt) {
+    UploadCounter painter;
+    Atlas atlas(painter);
+    const Square there, away;
+    atlas.nextFrame();
+    atlas.find(there, 0);
+    for (int frame = 0; frame < 100; ++frame) {
+        atlas.nextFrame();
+        atlas.keep(there, 0);
+        atlas.keep(away, 0);
+    }
+    EXPECT_FALSE(atlas.releaseIdle(10));
+    atlas.find(there, 0);
+    EXPECT_EQ(painter.uploads, 1);
 }
 
 TEST_F(DrawingTest, AShrinkingSpriteShowsItsFinerLevelUntilTheNewOneIsDecoded) {

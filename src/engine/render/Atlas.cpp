@@ -98,6 +98,11 @@ void Atlas::prepare(const Picture& picture, int level) {
         entries.emplace(key, load(picture, level, false)).first->second.lastFrame = frame;
 }
 
+void Atlas::keep(const Picture& picture, int level) {
+    if (const auto known = entries.find(keyOf(picture, level)); known != entries.end())
+        known->second.lastFrame = frame;
+}
+
 Atlas::Entry* Atlas::shown(std::uint64_t key) {
     const auto known = entries.find(key);
     return known == entries.end() || arriving.contains(key) ? nullptr : &known->second;

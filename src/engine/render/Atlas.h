@@ -36,6 +36,8 @@ public:
     /// For a picture that may soon be drawn: a sprite is decoded on another thread, and a later call loads it. Only one
     /// is loaded in a frame, so that a whole row of new pictures holds none up. Glyphs are made here, a few a frame.
     void prepare(const Picture& picture, int level);
+    /// For a picture that is hidden behind something: it stays on the card if it is there, and is not loaded if not.
+    void keep(const Picture& picture, int level);
     /// The texture that a camera paints `picture` into. It is made anew when the size changes.
     TextureId targetFor(const Picture& picture, int width, int height);
 
