@@ -78,7 +78,7 @@ private:
     Painter& card;
 };
 
-/// Keeps what is uploaded in memory, and paints nothing.
+/// Keeps what is uploaded in memory, and paints nothing. What reaches a texture that is gone throws.
 class MemoryPainter final : public Painter {
 public:
     TextureId createTexture(int width, int height) override {
@@ -86,21 +86,34 @@ public:
         return lastTexture;
     }
     void upload(TextureId texture, int x, int y, const Bitmap& bitmap) override {
-        Bitmap& target = textures.at(texture);
-        for (int row = 0; row < bitmap.height; ++row)
-            for (int column = 0; column < bitmap.width; ++column)
-                target.at(x + column, y + row) = bitmap.at(column, row);
+        uploadBytes.push_back(std::int64_t(bitmap.pixels.size() * sizeof(Pixel)));
+        put(texture, x, y, bitmap);
     }
-    void copy(TextureId, const PixelBox&, TextureId, int, int) override {}
+    void copy(TextureId from, const PixelBox& box, TextureId to, int x, int y) override {
+        put(to, x, y, textures.at(from).cropped(box));
+    }
     void destroyTexture(TextureId texture) override { textures.erase(texture); }
     void paint(const Pass&) override {}
     Bitmap readScreen(int width, int height) override { return Bitmap(width, height); }
 
     std::map<TextureId, Bitmap> textures;
+    std::vector<std::int64_t> uploadBytes;  ///< Of each upload, in turn.
 
 private:
+    void put(TextureId texture, int x, int y, const Bitmap& bitmap) {
+        Bitmap& target = textures.at(texture);
+        for (int row = 0; row < bitmap.height; ++row)
+            for (int column = 0; column < bitmap.width; ++column)
+                target.at(x + column, y + row) = bitmap.at(column, row);
+    }
+
     TextureId lastTexture = 0;
 };
+
+bool isSame(const Bitmap& a, const Bitmap& b) {
+    return a.width == b.width && a.height == b.height &&
+           std::memcmp(a.pixels.data(), b.pixels.data(), a.pixels.size() * sizeof(Pixel)) == 0;
+}
 
 /// Every pixel of it differs from its neighbours, inside a clear margin that many pixels wide.
 class Pattern final : public Picture {
@@ -255,19 +268,38 @@ TEST(Bitmap, ACropRepeatsTheEdgesBeyondThePicture) {
     }
 }
 
-TEST_F(DrawingTest, AWorldThatTheInterfaceHidesIsLeftOutButNowAndThen) {
+TEST_F(DrawingTest, AWorldThatTheInterfaceHidesIsLeftOutAndNowAndThenKeptOnTheCard) {
     loadWorld("- {name: A, SpriteRenderer: {sprite: corner}}");
     float alpha = 1;
     overlay = [&](DrawList& list) { list.add(nullptr, {}, {Vec2(-10), Vec2(1300, 800)}, red.withAlpha(alpha)); };
     expectPixels({{{660, 380}, red}});
-    int withWorld = 0;
+    int withWorld = 0, kept = 0;
     for (int frame = 0; frame < 1200; ++frame) {
-        withWorld += renderer.build().quads().size() > 1;
+        const DrawList& list = renderer.build();
+        withWorld += list.quads().size() > 1;
+        kept += !list.behind().empty();
         renderer.batch();
     }
-    EXPECT_EQ(withWorld, 2);
+    EXPECT_EQ(withWorld, 0);
+    EXPECT_EQ(kept, 2);
     alpha = 0.5f;
     EXPECT_EQ(renderer.build().quads().size(), 2u);
+}
+
+TEST(Atlas, WhatIsKeptStaysOnTheCardAndWhatIsNotThereIsNotLoadedForIt) {
+    UploadCounter painter;
+    Atlas atlas(painter);
+    const Square there, away;
+    atlas.nextFrame();
+    atlas.find(there, 0);
+    for (int frame = 0; frame < 100; ++frame) {
+        atlas.nextFrame();
+        atlas.keep(there, 0);
+        atlas.keep(away, 0);
+    }
+    EXPECT_FALSE(atlas.releaseIdle(10));
+    atlas.find(there, 0);
+    EXPECT_EQ(painter.uploads, 1);
 }
 
 TEST_F(DrawingTest, AShrinkingSpriteShowsItsFinerLevelUntilTheNewOneIsDecoded) {
@@ -550,6 +582,100 @@ TEST_F(DrawingTest, ALargePictureIsStoredWithItsEdgesRepeatedTwiceRoundItsInk) {
         EXPECT_EQ(std::memcmp(stored.pixels.data(), expected.pixels.data(), stored.pixels.size() * sizeof(Pixel)), 0)
             << "margin " << margin;
     }
+}
+
+/// A sprite of a `Pattern` without a margin, read from a file as art is, so that the atlas can decode it ahead.
+Sprite patternSprite(const std::filesystem::path& folder, int width, int height) {
+    const std::string file = (folder / ("pattern-" + std::to_string(width) + ".png")).string();
+    savePng(Pattern(width, height, 0).render(0), file);
+    return {"pattern", file, Vec2(float(width), float(height)) / 2.f, Vec2(0), {}};
+}
+
+/// What the atlas stores of a pattern: two rings of its edges round it.
+Bitmap storedPattern(int width, int height) {
+    return Pattern(width, height, 0).render(0).cropped({-2, -2, width + 4, height + 4});
+}
+
+/// Frames of `draw` and of asking for the sprite ahead, until its first strip is on the card.
+void prepareUntilArriving(
+    Atlas& atlas, MemoryPainter& painter, const Sprite& sprite, const std::function<void()>& draw = [] {}) {
+    const std::size_t before = painter.uploadBytes.size();
+    for (int tries = 0; tries < 2000 && painter.uploadBytes.size() == before; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        atlas.nextFrame();
+        draw();
+        atlas.prepare(sprite, 0);
+    }
+    ASSERT_GT(painter.uploadBytes.size(), before);
+}
+
+TEST_F(DrawingTest, APictureDecodedAheadGoesOnTheCardInStripsAndIsShownOnlyWhole) {
+    const Sprite sprite = patternSprite(folder, 1000, 700);  // Three strips of a megabyte with its rings.
+    const Bitmap whole = storedPattern(1000, 700);
+    for (const bool hasCoarser : {true, false}) {
+        SCOPED_TRACE(hasCoarser ? "beside its coarser level" : "alone");
+        MemoryPainter painter;
+        Atlas atlas(painter);
+        const TextureId coarser = hasCoarser ? atlas.find(sprite, 1).texture : 0;
+        const std::size_t firstStrip = painter.uploadBytes.size();
+        prepareUntilArriving(atlas, painter, sprite);
+        int framesCoarser = 0;
+        for (; framesCoarser < 10 && atlas.find(sprite, 0).texture == coarser; ++framesCoarser)
+            atlas.nextFrame();
+        const Atlas::Entry& entry = atlas.find(sprite, 0);
+        ASSERT_NE(entry.texture, coarser);
+        EXPECT_TRUE(isSame(painter.textures.at(entry.texture), whole)) << "shown before all of it was there";
+        if (hasCoarser) {
+            EXPECT_EQ(framesCoarser, 2);
+            for (std::size_t strip = firstStrip; strip < painter.uploadBytes.size(); ++strip)
+                EXPECT_LE(painter.uploadBytes[strip], (1 << 20) + whole.width * 4);
+        } else {
+            EXPECT_EQ(framesCoarser, 0) << "a picture needed now with nothing else to show is finished at once";
+        }
+    }
+}
+
+TEST_F(DrawingTest, APictureReleasedOnItsWayToTheCardSendsNoMoreStrips) {
+    const Sprite sprite = patternSprite(folder, 1000, 700);
+    MemoryPainter painter;
+    Atlas atlas(painter);
+    prepareUntilArriving(atlas, painter, sprite);
+    atlas.nextFrame();
+    EXPECT_TRUE(atlas.releaseIdle(0));
+    EXPECT_TRUE(painter.textures.empty());
+    for (int frame = 0; frame < 5; ++frame)
+        EXPECT_NO_THROW(atlas.nextFrame());
+    EXPECT_TRUE(isSame(painter.textures.at(atlas.find(sprite, 0).texture), storedPattern(1000, 700)));
+}
+
+TEST_F(DrawingTest, APictureMovedToAnotherPageOnItsWayToTheCardArrivesWholeThere) {
+    const Sprite sprite = patternSprite(folder, 560, 560);  // Shares a page, in two strips.
+    MemoryPainter painter;
+    Atlas atlas(painter);
+    std::deque<Swatch> swatches;  // Nine fill a page.
+    for (int index = 0; index < 10; ++index)
+        swatches.emplace_back(596, red);
+    const auto drawMiddle = [&] {
+        for (int index = 1; index < 9; ++index)
+            atlas.find(swatches[index], 0);
+    };
+    atlas.nextFrame();
+    for (const Swatch& swatch : swatches)
+        atlas.find(swatch, 0);
+    ASSERT_EQ(painter.textures.size(), 2u);
+    // The sprite joins the tenth on the second page. Without the first and the tenth, the sprite is alone on a mostly
+    // empty page, and moves to the first before its last strip.
+    prepareUntilArriving(atlas, painter, sprite, drawMiddle);
+    atlas.releaseIdle(0);
+    ASSERT_EQ(painter.textures.size(), 2u);
+    for (int frame = 0; frame < 3; ++frame) {
+        atlas.nextFrame();
+        drawMiddle();
+        atlas.prepare(sprite, 0);
+    }
+    EXPECT_EQ(painter.textures.size(), 1u) << "the second page went";
+    const Atlas::Entry& entry = atlas.find(sprite, 0);
+    EXPECT_TRUE(isSame(painter.textures.at(entry.texture).cropped(entry.box), storedPattern(560, 560)));
 }
 
 TEST_F(DrawingTest, TheCardHoldsNoMoreThanSixtyFourMegabytesOfArtUnlessTheLastFramesShowedIt) {

@@ -145,7 +145,7 @@ TEST_F(AreaTest, EveryRegionSendsMonstersIntoViewOnLandAndInWater) {
                 const auto& tile = monster->node().require<TileObject>();
                 const bool inWater = MonsterMap::f->waterMap->canPlace(tile.i, tile.j);
                 EXPECT_EQ(MonsterAttrs::get(monster->monsterName)->aquatic, inWater);
-                EXPECT_TRUE(MainCamera::insideCamera(tile.map->tileMap().tileToPoint(tile.i, tile.j)));
+                EXPECT_TRUE(MainCamera::insideCamera(tile.map->tileMap().cellCentre(tile.i, tile.j)));
                 expectTapsToBeFor(monster->node());
                 habitats.insert(inWater);
             }

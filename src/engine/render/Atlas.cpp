@@ -2,6 +2,8 @@
 
 #include "engine/assets/SpriteLibrary.h"
 
+#include <limits>
+
 namespace {
 
 constexpr int pageSide = 2048;
@@ -11,6 +13,10 @@ constexpr int largestSharedArea = 600 * 600;
 /// a software renderer copies about two megabytes a millisecond.
 constexpr float mostlyEmpty = 0.25f;
 constexpr std::int64_t bytesMovedAFrame = std::int64_t(1) << 20;
+/// A picture decoded ahead goes onto the card in strips of whole rows, no more than this many bytes a frame with what
+/// the pages moved: a software renderer uploads about a megabyte a millisecond, and a backdrop's 6.4 MB in one frame
+/// took 7 to 10 ms of it.
+constexpr std::int64_t bytesUploadedAFrame = std::int64_t(1) << 20;
 /// Beyond this many bytes of textures, the pictures undrawn the longest go before they are idle, once they have been
 /// undrawn for `leastIdleFrames`. What the last frames showed stays, however much it is.
 constexpr std::int64_t budget = std::int64_t(64) << 20;
@@ -42,23 +48,26 @@ Atlas::~Atlas() {
 }
 
 const Atlas::Entry& Atlas::find(const Picture& picture, int level) {
-    auto known = entries.find(keyOf(picture, level));
-    if (known == entries.end()) {
-        // A sprite that shrinks into a new level, as one that pops up does, shows a finer one until that is decoded.
-        // One that grows just past its level, as a backdrop that a zoom brings in does, shows the next coarser one.
+    const std::uint64_t key = keyOf(picture, level);
+    auto known = entries.find(key);
+    if (known == entries.end() || arriving.contains(key)) {
+        // A sprite that shrinks into a new level, as one that pops up does, shows a finer one until that is decoded
+        // and on the card. One that grows just past its level, as a backdrop that a zoom brings in does, shows the next
+        // coarser one.
         Entry* meanwhile = finerThan(picture, level);
-        if (const auto coarser = entries.find(keyOf(picture, level + 1));
-            !meanwhile && coarser != entries.end() && dynamic_cast<const Sprite*>(&picture))
-            meanwhile = &coarser->second;
-        if (!meanwhile) {
-            known = entries.emplace(keyOf(picture, level), load(picture, level)).first;
-        } else {
+        if (!meanwhile && dynamic_cast<const Sprite*>(&picture))
+            meanwhile = shown(keyOf(picture, level + 1));
+        if (meanwhile) {
             prepare(picture, level);
-            known = entries.find(keyOf(picture, level));
-            if (known == entries.end()) {
+            known = entries.find(key);
+            if (known == entries.end() || arriving.contains(key)) {
                 meanwhile->lastFrame = frame;
                 return *meanwhile;
             }
+        } else if (known == entries.end()) {
+            known = entries.emplace(key, load(picture, level, true)).first;
+        } else {
+            finish(key);
         }
     }
     known->second.lastFrame = frame;
@@ -79,22 +88,32 @@ void Atlas::prepare(const Picture& picture, int level) {
             madeArea = 0;
         if (madeArea < largestMadeArea) {
             madeArea += picture.pixelSize().x * picture.pixelSize().y;
-            entries.emplace(key, load(picture, level)).first->second.lastFrame = frame;
+            entries.emplace(key, load(picture, level, true)).first->second.lastFrame = frame;
         }
         return;
     }
     if (!decoding.contains(key))
         decoding.emplace(key, SpriteLibrary::renderInBackground(*sprite, level));
     else if (isReady(decoding.at(key)) && std::exchange(lastPreparedFrame, frame) != frame)
-        entries.emplace(key, load(picture, level)).first->second.lastFrame = frame;
+        entries.emplace(key, load(picture, level, false)).first->second.lastFrame = frame;
+}
+
+void Atlas::keep(const Picture& picture, int level) {
+    if (const auto known = entries.find(keyOf(picture, level)); known != entries.end())
+        known->second.lastFrame = frame;
+}
+
+Atlas::Entry* Atlas::shown(std::uint64_t key) {
+    const auto known = entries.find(key);
+    return known == entries.end() || arriving.contains(key) ? nullptr : &known->second;
 }
 
 Atlas::Entry* Atlas::finerThan(const Picture& picture, int level) {
     if (!dynamic_cast<const Sprite*>(&picture))
         return nullptr;
     for (int finer = level - 1; finer >= 0; --finer)
-        if (const auto known = entries.find(keyOf(picture, finer)); known != entries.end())
-            return &known->second;
+        if (Entry* known = shown(keyOf(picture, finer)))
+            return known;
     return nullptr;
 }
 
@@ -108,23 +127,27 @@ TextureId Atlas::targetFor(const Picture& picture, int width, int height) {
     return entry.texture;
 }
 
-Atlas::Entry Atlas::load(const Picture& picture, int level) {
-    const Bitmap bitmap = pixelsOf(picture, level);
+Atlas::Entry Atlas::load(const Picture& picture, int level, bool isWanted) {
+    Bitmap bitmap = pixelsOf(picture, level);
     const PixelBox ink = bitmap.inkBox();
     if (ink.width == 0)
         return {};
 
     // One ring of pixels lets the edge fade out. A second keeps the filter from reaching a neighbour on the page.
-    const PixelBox shown = grownByOne(ink), stored = grownByOne(shown);
+    const PixelBox inked = grownByOne(ink), stored = grownByOne(inked);
     Entry entry;
     const Vec2 textureSize = makeRoom(entry, stored.width, stored.height);
-    upload(entry, bitmap, stored);
-
     const Vec2 size = picture.pixelSize() / float(1 << level);
-    entry.ink = {Vec2(shown.x, shown.y) / size, Vec2(shown.x + shown.width, shown.y + shown.height) / size};
+    entry.ink = {Vec2(inked.x, inked.y) / size, Vec2(inked.x + inked.width, inked.y + inked.height) / size};
     entry.uvOrigin = Vec2(entry.box.x - stored.x, entry.box.y - stored.y) / textureSize;
     entry.uvSize = size / textureSize;
-    entry.isOpaque = bitmap.isOpaque();
+    if (isWanted || bytesOf(stored) <= bytesUploadedAFrame) {
+        entry.isOpaque = bitmap.isOpaque();
+        upload(entry, bitmap, stored);
+    } else {
+        // Whether it is opaque is found strip by strip too: a backdrop's pixels take a millisecond to look through.
+        arriving.insert_or_assign(keyOf(picture, level), Strips{std::move(bitmap), stored});
+    }
     return entry;
 }
 
@@ -166,6 +189,28 @@ void Atlas::upload(const Entry& entry, const Bitmap& bitmap, const PixelBox& sto
     painter.upload(entry.texture, x + ring + width, y + ring, bitmap.cropped({width, 0, ring, height}));
 }
 
+std::int64_t Atlas::uploadStrip(Entry& entry, Strips& strips, std::int64_t room) {
+    const PixelBox& stored = strips.stored;
+    const std::int64_t rowBytes = bytesOf({0, 0, stored.width, 1});
+    const int rows = int(std::clamp<std::int64_t>(room / rowBytes, 1, stored.height - strips.rowsUp));
+    const Bitmap strip = strips.pixels.cropped({stored.x, stored.y + strips.rowsUp, stored.width, rows});
+    painter.upload(entry.texture, entry.box.x, entry.box.y + strips.rowsUp, strip);
+    entry.isOpaque = (strips.rowsUp == 0 || entry.isOpaque) && strip.isOpaque();
+    strips.rowsUp += rows;
+    return rows * rowBytes;
+}
+
+void Atlas::finish(std::uint64_t key) {
+    auto strips = arriving.extract(key);
+    Entry& entry = entries.at(key);
+    if (strips.mapped().rowsUp == 0) {
+        entry.isOpaque = strips.mapped().pixels.isOpaque();
+        upload(entry, strips.mapped().pixels, strips.mapped().stored);
+    } else {
+        uploadStrip(entry, strips.mapped(), std::numeric_limits<std::int64_t>::max());
+    }
+}
+
 std::optional<Atlas::Place> Atlas::roomOnPages(int width, int height, TextureId except) {
     for (auto& [texture, packer] : pages)
         if (texture != except)
@@ -176,11 +221,17 @@ std::optional<Atlas::Place> Atlas::roomOnPages(int width, int height, TextureId 
 
 void Atlas::nextFrame() {
     ++frame;
+    std::int64_t room = bytesUploadedAFrame;
     if (isCompactionDue)
-        isCompactionDue = compact();
+        isCompactionDue = compact(room);
+    for (auto next = arriving.begin(); next != arriving.end() && room > 0;) {
+        auto& [key, strips] = *next;
+        room -= uploadStrip(entries.at(key), strips, room);
+        next = strips.rowsUp == strips.stored.height ? arriving.erase(next) : std::next(next);
+    }
 }
 
-bool Atlas::compact() {
+bool Atlas::compact(std::int64_t& room) {
     const auto sparsest =
         std::ranges::min_element(pages, {}, [](const auto& paged) { return paged.second.fullness(); });
     if (sparsest == pages.end() || sparsest->second.fullness() >= mostlyEmpty)
@@ -196,6 +247,7 @@ bool Atlas::compact() {
         if (!place)
             return false;
         moved += bytesOf(entry.box);
+        room -= bytesOf(entry.box);
         painter.copy(from, entry.box, place->page, place->box.x, place->box.y);
         packer.giveBack(entry.box);
         entry.uvOrigin += Vec2(place->box.x - entry.box.x, place->box.y - entry.box.y) / float(pageSide);
@@ -224,8 +276,10 @@ bool Atlas::releaseIdle(int frames) {
     const std::size_t entryCount = entries.size();
     std::erase_if(entries, [&](const auto& keyed) {
         const bool isIdle = frame - keyed.second.lastFrame > frames;
-        if (isIdle)
+        if (isIdle) {
             release(keyed.second);
+            arriving.erase(keyed.first);
+        }
         return isIdle;
     });
     const std::int64_t pageBytes = bytesOf({0, 0, pageSide, pageSide});
@@ -237,6 +291,7 @@ bool Atlas::releaseIdle(int frames) {
     std::ranges::sort(undrawn);
     for (auto next = undrawn.begin(); held > budget && next != undrawn.end(); ++next) {
         const auto entry = entries.extract(next->second);
+        arriving.erase(next->second);
         const std::size_t pageCount = pages.size();
         const bool hasPage = pages.contains(entry.mapped().texture);
         release(entry.mapped());

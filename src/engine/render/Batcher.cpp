@@ -108,6 +108,10 @@ void Batcher::batch(const DrawList& list, Pass& pass) {
         const Vec2 texels = quad.picture->pixelSize() * quad.uv.size();
         atlas.prepare(*quad.picture, levelFor(texels, inPixels(quad.shape, pixelsPerUnit)));
     }
+    for (const Quad& quad : list.behind()) {
+        const Vec2 texels = quad.picture->pixelSize() * quad.uv.size();
+        atlas.keep(*quad.picture, levelFor(texels, inPixels(quad.shape, pixelsPerUnit)));
+    }
 }
 
 void Batcher::add(const Quad& quad, float pixelsPerUnit, Pass& pass) {

@@ -22,6 +22,7 @@ public:
     void reset(const Rect& bounds) {
         quads_.clear();
         upcoming_.clear();
+        behind_.clear();
         clip = bounds;
     }
 
@@ -33,15 +34,22 @@ public:
     const std::vector<Quad>& quads() const { return quads_; }
     /// The pictures that were dropped for lying just outside their clip, such as the next row of a list.
     const std::vector<Quad>& upcoming() const { return upcoming_; }
+    /// The pictures of what lies behind something that hides it: their art is kept where it is, and not loaded.
+    const std::vector<Quad>& behind() const { return behind_; }
     /// Adds what `other` holds after what this one does.
     void append(const DrawList& other) {
         quads_.insert(quads_.end(), other.quads_.begin(), other.quads_.end());
         upcoming_.insert(upcoming_.end(), other.upcoming_.begin(), other.upcoming_.end());
+        behind_.insert(behind_.end(), other.behind_.begin(), other.behind_.end());
     }
     /// Counts all that `hidden` would show among the upcoming pictures, so that it is ready when it is shown.
     void expect(const DrawList& hidden) {
         for (const auto* quads : {&hidden.quads_, &hidden.upcoming_})
             std::ranges::copy_if(*quads, std::back_inserter(upcoming_), &Quad::picture);
+    }
+    /// Counts what `covered` shows among the pictures behind.
+    void keep(const DrawList& covered) {
+        std::ranges::copy_if(covered.quads_, std::back_inserter(behind_), &Quad::picture);
     }
 
     /// Applies to what is added from now on. A mask narrows it, and puts it back afterwards.
@@ -50,6 +58,7 @@ public:
 private:
     std::vector<Quad> quads_;
     std::vector<Quad> upcoming_;
+    std::vector<Quad> behind_;
 };
 
 /// The smallest upright box round what `shape` makes of the unit square.

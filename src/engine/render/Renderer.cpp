@@ -45,13 +45,20 @@ const DrawList& Renderer::build() {
     if (drawInterface)
         drawInterface(overlay);
     // What hid the world in the last frame hides it in this one, so that nothing behind a battle's backdrop is built
-    // or batched.
+    // or batched. Now and then its art is marked as kept, so that it is still on the card when the world shows again,
+    // unless the card was too full to keep it: then it waits for the world to show, since loading all of a world's
+    // art again in one frame took 80 ms.
     const bool isHidden = batcher && std::ranges::any_of(overlay.quads(), [&](const Quad& quad) {
                               return batcher->hidesScreen(quad, screen);
                           });
     framesHidden = isHidden ? framesHidden + 1 : 0;
-    if (camera && framesHidden % framesBetweenHiddenWorlds == 0)
+    if (camera && framesHidden == 0) {
         world.draw(*camera, list);
+    } else if (camera && framesHidden % framesBetweenHiddenWorlds == 0) {
+        behind.reset(screen);
+        world.draw(*camera, behind);
+        list.keep(behind);
+    }
     list.append(overlay);
     return list;
 }

@@ -45,6 +45,7 @@ private:
     WorldDrawer world;
     DrawList list;
     DrawList overlay;  ///< The interface, before it joins the list.
+    DrawList behind;   ///< The world while the interface hides it.
     std::optional<Batcher> batcher;
     Pass pass;
     int framesSinceRelease = 0;

@@ -40,24 +40,28 @@ void MonsterJumpGenerator::onStart() {
 
 void MonsterJumpGenerator::onFrame() {
     time += stage().time.delta;
-    if (time <= delay || !TutorialManager::allowsEnemies())
+    if ((candidates.empty() && time <= delay) || !TutorialManager::allowsEnemies())
+        return;
+    if (candidates.empty())
+        candidates = findCandidates();
+    if (!spawn())
         return;
     time = 0;
-    spawn();
     mode = !mode;
     delay = stage().random.range(minDelay, maxDelay);
 }
 
+bool MonsterJumpGenerator::isReachable(Vec2 point) const {
+    // In view, and its body, which stands on the point, out of the tutorial's shade.
+    constexpr Vec2 body{40, 100};
+    const Camera* camera = MainCamera::get() ? MainCamera::get()->node().get<Camera>() : nullptr;
+    const Vec2 foot = camera ? camera->worldToScreen(point) : Vec2(0);
+    return MainCamera::insideCamera(point) && (!camera || (TutorialManager::leavesOpen(foot - Vec2(body.x, 0)) &&
+                                                           TutorialManager::leavesOpen(foot + body)));
+}
+
 std::vector<Cell> MonsterJumpGenerator::findCandidates() const {
     const TileMap& grid = objects->tileMap();
-    const Camera* camera = MainCamera::get() ? MainCamera::get()->node().get<Camera>() : nullptr;
-    // Where a finger can reach it: in view, and its body, which stands on the point, out of the tutorial's shade.
-    const auto isReachable = [&](Vec2 point) {
-        constexpr Vec2 body{40, 100};
-        const Vec2 foot = camera ? camera->worldToScreen(point) : Vec2(0);
-        return MainCamera::insideCamera(point) && (!camera || (TutorialManager::leavesOpen(foot - Vec2(body.x, 0)) &&
-                                                               TutorialManager::leavesOpen(foot + body)));
-    };
     std::vector<Cell> validPos;
     for (int i = 0; i < grid.lines; ++i) {
         for (int j = 0; j < grid.cols; ++j) {
@@ -71,20 +75,22 @@ std::vector<Cell> MonsterJumpGenerator::findCandidates() const {
     return validPos;
 }
 
-void MonsterJumpGenerator::spawn() {
-    std::vector<Cell> candidates = findCandidates();
-    // A monster behind a signpost or under a button would only tease: a tap on it would go elsewhere.
-    while (!candidates.empty()) {
+bool MonsterJumpGenerator::spawn() {
+    constexpr int cellsTriedAFrame = 8;
+    // A monster behind a signpost or under a button would only tease: a tap on it would go elsewhere. The camera may
+    // have moved since the search began.
+    for (int tried = 0; tried < cellsTriedAFrame && !candidates.empty(); ++tried) {
         const auto pick = candidates.begin() + stage().random.below(std::ssize(candidates));
         const auto [i, j] = *pick;
         const auto [monster, tile] = getActual(i, j);
-        const TileMap& grid = objects->tileMap();
-        const Vec2 centre = grid.cellCentre(i, j);
-        if (monster && isInPlainView(*tile, centre)) {
+        const Vec2 centre = objects->tileMap().cellCentre(i, j);
+        if (monster && isReachable(centre) && isInPlainView(*tile, centre)) {
+            candidates.clear();
             if (TileObject* placed = objects->placeNew(tile, i, j))
                 placed->node().require<MonsterJump>().become(*monster);
-            return;
+            return true;
         }
         candidates.erase(pick);
     }
+    return candidates.empty();
 }

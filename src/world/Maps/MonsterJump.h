@@ -29,6 +29,9 @@ private:
 BOOST_DESCRIBE_STRUCT(MonsterJump, (Component), (sprite, portrait, OnClick))
 
 /// Sends wild monsters into the visible part of an area, on the ground and in the water by turns. It runs on game time.
+/// A cell is tried by hit tests, which cost a tenth of a millisecond each on a full interface, and a dialog over the
+/// map fails them all: a search tries a few cells a frame, and goes on in the next until one takes a monster or none is
+/// left.
 class MonsterJumpGenerator : public Component {
 public:
     Ref<TileObject> monsterBase;  ///< The template for the monsters that name no `tile`.
@@ -48,10 +51,14 @@ protected:
 private:
     void onStart() override;
     void onFrame() override;
+    void onDisable() override { candidates.clear(); }
 
+    bool isReachable(Vec2 point) const;
     std::vector<Cell> findCandidates() const;
-    void spawn();
+    /// Whether the search is over, with a monster placed or no cell left.
+    bool spawn();
 
+    std::vector<Cell> candidates;  ///< Of the search under way, those not yet tried.
     float time = 0;
     float delay = 0;
     bool mode = false;  ///< Whether it is the water's turn.
