@@ -32,9 +32,11 @@ PixelBox grownByOne(const PixelBox& box) {
     return {box.x - 1, box.y - 1, box.width + 2, box.height + 2};
 }
 
-std::int64_t bytesOf(const PixelBox& box) {
+constexpr std::int64_t bytesOf(const PixelBox& box) {
     return std::int64_t(box.width) * box.height * std::int64_t(sizeof(Pixel));
 }
+
+constexpr std::int64_t pageBytes = bytesOf({0, 0, pageSide, pageSide});
 
 bool isReady(const auto& future) {
     return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -282,7 +284,6 @@ bool Atlas::releaseIdle(int frames) {
         }
         return isIdle;
     });
-    const std::int64_t pageBytes = bytesOf({0, 0, pageSide, pageSide});
     std::int64_t held = holding().bytes();
     std::vector<std::pair<std::int64_t, std::uint64_t>> undrawn;  // The frame each was last drawn in, and its key.
     for (const auto& [key, entry] : entries)
@@ -303,7 +304,7 @@ bool Atlas::releaseIdle(int frames) {
 Atlas::Holding Atlas::holding() const {
     Holding holding;
     holding.pages = int(pages.size());
-    holding.pageBytes = holding.pages * bytesOf({0, 0, pageSide, pageSide});
+    holding.pageBytes = holding.pages * pageBytes;
     for (const auto& [key, entry] : entries) {
         if (entry.texture && !pages.contains(entry.texture)) {
             ++holding.ownTextures;
