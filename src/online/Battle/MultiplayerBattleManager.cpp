@@ -70,6 +70,12 @@ void MultiplayerBattleManager::send(std::string_view type, std::string value) {
     post(battleID, opponent->uid, type, std::move(value));
 }
 
+void MultiplayerBattleManager::sayFarewell(std::string value) {
+    // A second farewell could contradict the first.
+    if (!std::exchange(farewellSaid, true))
+        send("OpponentFinish", std::move(value));
+}
+
 void MultiplayerBattleManager::sendActionData(const BattleAction& action) {
     send("Action", toBase64(action.serialize()));
 }
@@ -140,8 +146,7 @@ void MultiplayerBattleManager::claimWin() {
         if (opponentLeft)
             return MonsterCatchManager::endHunt(!beaten);
         claimed = DateTime::now();
-        farewellSaid = true;
-        send("OpponentFinish", std::string(wonMark));
+        sayFarewell(std::string(wonMark));
     } else if (opponentLeft || (DateTime::now() - *claimed).totalSeconds() >= claimWait) {
         MonsterCatchManager::endHunt(keepsClaim());
     }
@@ -163,10 +168,8 @@ void MultiplayerBattleManager::opponentWannaFinish(bool wonThere) {
     opponentLeft = true;
     beaten = wonThere;
     // Its win came before any here, and it waits for word of that before it ends the fight.
-    if (wonThere && !claimed) {
-        farewellSaid = true;
-        send("OpponentFinish", "");
-    }
+    if (wonThere && !claimed)
+        sayFarewell("");
 }
 
 void MultiplayerBattleManager::fightEnded(int exitCode) {
@@ -185,9 +188,7 @@ void MultiplayerBattleManager::finish(bool wonAtMeter) {
     subscription.reset();
     if (opponent) {
         markFinished(battleID);
-        // A second farewell could contradict the first.
-        if (!farewellSaid)
-            send("OpponentFinish", wonAtMeter ? std::string(wonMark) : "");
+        sayFarewell(wonAtMeter ? std::string(wonMark) : "");
     } else {
         decline(battleID);
     }

@@ -77,6 +77,8 @@ private:
 
     static void post(const std::string& id, const std::string& uid, std::string_view type, std::string value);
     void send(std::string_view type, std::string value = "");
+    /// "OpponentFinish" with `value`, unless the fight has had its farewell: with a claim, a concession or its end.
+    void sayFarewell(std::string value);
     void receive(const Snapshot& message);
     void youWannaFinish();
     /// `wonThere`: it says that it won at its meter, which may be short of its end here.
@@ -91,7 +93,7 @@ private:
     bool opponentLeft = false;
     bool beaten = false;              ///< The opponent has said that it won at its meter.
     std::optional<DateTime> claimed;  ///< When the player's win at the meter was told.
-    bool farewellSaid = false;        ///< With a claim, or at once on hearing of the opponent's win.
+    bool farewellSaid = false;
     std::string battleID;
     std::optional<PlayerInfo> opponent;  ///< As the battle's node has it. It stays for the score.
     BattleEntityInfo youInfo;
