@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +17,11 @@ std::string_view trimmed(std::string_view text);
 
 /// Only the letters A to Z change.
 std::string lowerCased(std::string_view text);
+
+/// FNV-1a of the parts one after the other, in 32 or 64 bits: the same on every device and build, unlike `std::hash`,
+/// so that it may be stored or compared with a peer's.
+std::uint32_t fnv1a32(std::initializer_list<std::string_view> parts);
+std::uint64_t fnv1a64(std::initializer_list<std::string_view> parts);
 
 /// The finite number that the whole of `text` spells, with a point whatever the device's language.
 template <class Number>

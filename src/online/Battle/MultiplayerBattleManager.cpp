@@ -12,6 +12,7 @@
 #include "platform/online/RealtimeDatabase.h"
 #include "support/Base64.h"
 #include "support/Log.h"
+#include "support/Strings.h"
 #include "support/wire/JsonTree.h"
 #include "ui/Players/MultiplayerWaitRoomScreen.h"
 #include "ui/PvP/PvPRankAnimScreen.h"
@@ -22,17 +23,9 @@ double wholeSecondsSince(DateTime moment) {
     return std::trunc((DateTime::now() - moment).totalSeconds());
 }
 
-/// FNV-1a of "battle/uid": the same on every device and build, unlike `std::hash`.
+/// The same on both sides of the duel.
 std::uint64_t tossOf(std::string_view battleID, std::string_view uid) {
-    std::uint64_t hash = 14695981039346656037U;
-    const auto mix = [&hash](std::string_view text) {
-        for (const char c : text)
-            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211U;
-    };
-    mix(battleID);
-    mix("/");
-    mix(uid);
-    return hash;
+    return fnv1a64({battleID, "/", uid});
 }
 
 }  // namespace

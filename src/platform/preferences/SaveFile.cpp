@@ -1,6 +1,7 @@
 #include "platform/preferences/SaveFile.h"
 
 #include "support/Files.h"
+#include "support/Strings.h"
 
 #include <fmt/core.h>
 #include <sqlite3.h>
@@ -56,13 +57,9 @@ private:
     sqlite3_stmt* statement = nullptr;
 };
 
-/// FNV-1a. The file's checksum is the sum of these, so a change costs only the entries that it touches.
+/// The file's checksum is the sum of these, so a change costs only the entries that it touches.
 std::uint32_t hashOf(std::string_view key, std::string_view value) {
-    std::uint32_t hash = 2166136261;
-    for (const std::string_view part : {key, std::string_view("="), value})
-        for (const unsigned char byte : part)
-            hash = (hash ^ byte) * 16777619;
-    return hash;
+    return fnv1a32({key, "=", value});
 }
 
 std::uint32_t storedChecksum(sqlite3* database) {
