@@ -39,13 +39,14 @@ std::optional<std::string> readFile(const std::filesystem::path& file) {
     return std::move(bytes).str();
 }
 
-void replaceFile(const std::filesystem::path& file, std::string_view bytes) {
+void replaceFile(const std::filesystem::path& file, std::string_view bytes, Outlives outlives) {
+    const bool isSynced = outlives == Outlives::PowerCut;
     const std::string draft = file.string() + ".new";
     const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (descriptor < 0)
         fail("cannot write " + file.string(), errno);
-    const bool replaced =
-        writeAll(descriptor, bytes) && fsync(descriptor) == 0 && rename(draft.c_str(), file.c_str()) == 0;
+    const bool replaced = writeAll(descriptor, bytes) && (!isSynced || fsync(descriptor) == 0) &&
+                          rename(draft.c_str(), file.c_str()) == 0;
     const int error = errno;
     close(descriptor);
     if (!replaced) {
@@ -53,7 +54,7 @@ void replaceFile(const std::filesystem::path& file, std::string_view bytes) {
         fail("cannot write " + file.string(), error);
     }
     // The new name is on the disk only once its folder is.
-    if (const int folder = openFolder(file.parent_path()); folder >= 0) {
+    if (const int folder = isSynced ? openFolder(file.parent_path()) : -1; folder >= 0) {
         fsync(folder);
         close(folder);
     }

@@ -53,7 +53,9 @@ void EventComboTracker::SaveImmediate() const {
     if (saveFilePath.empty())
         return;
     try {
-        replaceFile(saveFilePath, nlohmann::json(eventCount).dump());
+        // Every change of screen counts an event, and the frame after it would wait for the disk. Counts lost to a
+        // power cut are lost to analytics alone, and a file that it leaves unreadable starts the counting afresh.
+        replaceFile(saveFilePath, nlohmann::json(eventCount).dump(), Outlives::Kill);
     } catch (const std::exception& error) {
         Log::error("Cannot keep the event counts: {}", error.what());
     }
