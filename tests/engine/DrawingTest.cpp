@@ -527,6 +527,33 @@ TEST_F(DrawingTest, GlyphsUndrawnForAWhileAreForgotten) {
     EXPECT_NE(pictureOf('F'), forgotten);
 }
 
+TEST_F(DrawingTest, GivingBackWhatTheFrameDidNotShowRightAfterARegularReleaseKeepsItsGlyphs) {
+    const Font font(*ResourceIndex::ofThisBuild().find(ResourceKind::Font, "default"));
+    loadWorld("");
+    std::u32string text = U"KF";
+    overlay = [&](DrawList& list) {
+        for (const char32_t character : text)
+            font.draw(list, {}, character, {100, 100}, 40, white);
+    };
+    const auto picturesOf = [&](std::u32string shown) {
+        text = std::move(shown);
+        std::vector<std::uint64_t> pictures;
+        for (const Quad& quad : renderer.build().quads())
+            pictures.push_back(quad.picture->id());
+        renderer.batch();
+        return pictures;
+    };
+    const std::uint64_t f = picturesOf(U"KF").at(1);
+    // The regular release comes due in the batching of the last of these frames.
+    std::uint64_t k = 0;
+    for (int frame = 1; frame < 2 * 60; ++frame)
+        k = picturesOf(U"K").at(0);
+    renderer.releaseUnused();
+    EXPECT_EQ(picturesOf(U"K"), std::vector{k});
+    renderer.releaseUnused();
+    EXPECT_NE(picturesOf(U"F"), std::vector{f});
+}
+
 TEST_F(DrawingTest, AMostlyEmptyPageMovesOntoAnotherAndGoesWithItsLastPicture) {
     loadWorld("");
     CountingPainter painter(window.painter());

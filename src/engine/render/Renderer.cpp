@@ -38,6 +38,7 @@ void Renderer::saveScreenshot(const std::string& file) {
 
 const DrawList& Renderer::build() {
     const Rect screen = Screen::current().rect();
+    releasesSinceBuild = 0;
     list.reset(screen);
     overlay.reset(screen);
     const Camera* camera = Camera::main();
@@ -102,8 +103,10 @@ void Renderer::paintRenderTextures() {
 void Renderer::release(int idleFrames) {
     framesSinceRelease = 0;
     bool hasFreed = Content::current().sprites().releaseUnread();
+    // A release since the frame was built, as the one that comes due in its batching, has already counted its glyphs
+    // idle once: without this, giving back what the frame did not show just after that one gave back all of them.
     if (Font::exists())
-        Font::current().forgetUndrawn(idleFrames / framesBetweenReleases);
+        Font::current().forgetUndrawn(idleFrames / framesBetweenReleases + releasesSinceBuild++);
     if (batcher)
         hasFreed |= batcher->atlas.releaseIdle(idleFrames);
     // Large blocks go back to the system when they are freed, but the small ones of a screen left (glyphs, small

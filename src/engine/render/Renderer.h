@@ -29,7 +29,8 @@ public:
     /// The second, which loads whatever art the built list is the first to show.
     const Pass& batch();
 
-    /// Gives back now the art and the glyphs that the last frame did not show. Left alone, they go after half a minute.
+    /// Gives back now the art that the last frame did not show, and the glyphs undrawn since the release before it.
+    /// Left alone, they go after half a minute.
     void releaseUnused() { release(0); }
 
     /// Null until the first frame is batched.
@@ -49,6 +50,7 @@ private:
     std::optional<Batcher> batcher;
     Pass pass;
     int framesSinceRelease = 0;
-    int framesHidden = 0;  ///< In a row, by the interface.
+    int releasesSinceBuild = 0;  ///< The font counts its glyphs' idleness in releases.
+    int framesHidden = 0;        ///< In a row, by the interface.
     std::future<void> trimming;
 };
