@@ -14,6 +14,9 @@
 
 namespace {
 
+/// Twice as long as the world behind a battle goes unmarked.
+constexpr int battleFrames = 20 * 60;
+
 /// The whole game at 1280x720, for a player past the tutorial, in an endless battle against a boss, with three effects
 /// on each side.
 class BossBattle {
@@ -134,5 +137,45 @@ void firstFrameAfterTheTap(benchmark::State& state) {
                    .goal = Goal{16.7}});
 }
 BENCHMARK(firstFrameAfterTheTap)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// A boss battle with six effects, long enough and beside enough other art that the card lets go of what it hides, and
+/// the first second back on the map after it: the worst frame, each at its quickest over the runs. The goal is one
+/// frame.
+void firstSecondAfterABattle(benchmark::State& state) {
+    RunningGame game({{"secondsBetweenAds", "1000000"}});
+    SecurePrefs::writeStored("rank", "60");
+    SecurePrefs::writeStored("weapon19.a=", "1");
+    SecurePrefs::writeStored("actual_weapon=", "19");
+    game.wait(3);
+    WorstFrame worst;
+    double worstSoFar = 0;
+    for (auto _ : state) {
+        MenuManager::instance->goMapMenu("Pinewood");
+        for (int frame = 0; frame < 180; ++frame)
+            game.paintAtSixtyFramesASecond();
+        huntWithEffects("Gnarlking");
+        for (int frame = 0; frame < battleFrames; ++frame) {
+            MonsterCatchManager::instance->battleValue->value = 0;
+            MonsterCatchManager::instance->startAttack(true);
+            game.paintAtSixtyFramesASecond();
+        }
+
+        MonsterCatchManager::endHunt(true);
+        const Node& screen = *MonsterCatchManager::instance->screen;
+        for (int frame = 0; frame < 600 && screen.isActiveInTree(); ++frame)
+            game.paintAtSixtyFramesASecond();
+        if (screen.isActiveInTree())
+            return state.SkipWithError("the battle did not end");
+        std::vector<double> frames(60);
+        for (double& frame : frames)
+            frame = game.paintAtSixtyFramesASecond();
+        worstSoFar = worst.including(frames);
+    }
+    record(state, {.measure = "The first second back on the map after a long battle, the worst frame",
+                   .unit = "ms",
+                   .median = worstSoFar,
+                   .goal = Goal{16.7}});
+}
+BENCHMARK(firstSecondAfterABattle)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

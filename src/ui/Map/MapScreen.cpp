@@ -3,6 +3,7 @@
 #include "core/Items/ItemsAttrs.h"
 #include "core/Possessions/Weapons.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Interface.h"
 #include "engine/widgets/Text.h"
 #include "online/Account/MultiplayerSocial.h"
 #include "online/Ranks/PvPRules.h"
@@ -39,11 +40,18 @@ void MapScreen::hideButtons() {
     instance->hide();
     instance->isCleared = true;
     instance->update();
+    // A battle that clears them away draws so much else that the card would let their art go, and the frame that
+    // brings them back would load it all again.
+    if (Interface::exists())
+        Interface::current().keepReady(*instance->buttons);
 }
 
 void MapScreen::showButtons() {
-    if (instance)
-        instance->isCleared = false;
+    if (!instance)
+        return;
+    instance->isCleared = false;
+    if (Interface::exists())
+        Interface::current().letGo(*instance->buttons);
 }
 
 void MapScreen::showPvP() {
@@ -63,6 +71,8 @@ void MapScreen::onEnable() {
 }
 
 void MapScreen::onDisable() {
+    if (Interface::exists())
+        Interface::current().letGo(*buttons);
     Maps::exitMap();
     // The other menus show the world from its origin, without limits.
     MainCamera::set({}, true);
