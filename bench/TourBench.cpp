@@ -95,7 +95,13 @@ std::vector<Stop> everyStop() {
                          MonsterCatchManager::startHunt("Conehog");
                      },
                      [](Traveller&) { MonsterCatchManager::endHunt(true); }});
-    stops.push_back({"boss battle with six effects", [](Traveller&) { huntWithEffects("Gnarlking"); },
+    // The boss is fought from the map of its den, which keeps its battle's backdrop ready, as every map does its own.
+    stops.push_back({"boss battle with six effects",
+                     [](Traveller& game) {
+                         menus().goMapMenu("Rootwarren3");
+                         game.wait(3);
+                         huntWithEffects("Gnarlking");
+                     },
                      [](Traveller&) { MonsterCatchManager::endHunt(true); }});
     return stops;
 }
