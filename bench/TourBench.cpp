@@ -99,7 +99,8 @@ std::vector<Stop> everyStop() {
     stops.push_back({"boss battle with six effects",
                      [](Traveller& game) {
                          menus().goMapMenu("Rootwarren3");
-                         game.wait(3);
+                         for (int frame = 0; frame < 3 * 60; ++frame)
+                             game.update();
                          huntWithEffects("Gnarlking");
                      },
                      [](Traveller&) { MonsterCatchManager::endHunt(true); }});
