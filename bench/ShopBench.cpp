@@ -13,7 +13,9 @@ void scrollLongestShopTab(benchmark::State& state) {
     constexpr int framesEachWay = 120;
     constexpr float notchesPerFrame = 0.2f;
     RunningGame game;
-    game.wait(3);
+    // Frames that are batched, as a running game's are, so that what the start keeps ready is on the card.
+    for (int frame = 0; frame < 3 * 60; ++frame)
+        game.update();
     MenuManager::instance->goDirect("2,1,1");
     game.wait(2);
     game.paint(game.update());

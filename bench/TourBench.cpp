@@ -95,7 +95,14 @@ std::vector<Stop> everyStop() {
                          MonsterCatchManager::startHunt("Conehog");
                      },
                      [](Traveller&) { MonsterCatchManager::endHunt(true); }});
-    stops.push_back({"boss battle with six effects", [](Traveller&) { huntWithEffects("Gnarlking"); },
+    // The boss is fought from the map of its den, which keeps its battle's backdrop ready, as every map does its own.
+    stops.push_back({"boss battle with six effects",
+                     [](Traveller& game) {
+                         menus().goMapMenu("Rootwarren3");
+                         for (int frame = 0; frame < 3 * 60; ++frame)
+                             game.update();
+                         huntWithEffects("Gnarlking");
+                     },
                      [](Traveller&) { MonsterCatchManager::endHunt(true); }});
     return stops;
 }

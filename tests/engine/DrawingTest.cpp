@@ -594,6 +594,50 @@ TEST_F(DrawingTest, AMostlyEmptyPageMovesOntoAnotherAndGoesWithItsLastPicture) {
     EXPECT_EQ(painter.textures, 0);
 }
 
+TEST_F(DrawingTest, AQuadJoinsAnEarlierDrawCallOfItsPageOnlyOverWhatNothingAfterThatOnePaints) {
+    loadWorld("");
+    Painter& painter = window.painter();
+    // Nine to a page: the tenth goes on a second one.
+    std::deque<Swatch> swatches;
+    for (int index = 0; index < 10; ++index)
+        swatches.emplace_back(596, index == 1 ? green : index == 9 ? blue : red);
+    Batcher batcher(painter);
+    const auto batched = [&](const std::vector<std::pair<int, Vec2>>& shown) {
+        batcher.atlas.nextFrame();
+        DrawList list;
+        list.reset(screen.rect());
+        for (const auto& [swatch, corner] : shown)
+            list.add(&swatches.at(swatch), {}, {corner, corner + 340.f});
+        Pass pass;
+        batcher.batch(list, pass);
+        return pass;
+    };
+    std::vector<std::pair<int, Vec2>> all;
+    for (int index = 0; index < 10; ++index)
+        all.emplace_back(index, Vec2(0));
+    batched(all);
+
+    // The green one lies over the first blue, so it cannot go back to the first red; the second red follows it, and
+    // the second blue, which only touches that red, goes back to the first blue.
+    Pass pass = batched({{0, {0, 0}}, {9, {360, 0}}, {1, {600, 0}}, {0, {940, 0}}, {9, {940, 340}}});
+    pass.background = black;
+    painter.paint(pass);
+    const Bitmap frame = painter.readScreen(int(pass.pixelSize.x), int(pass.pixelSize.y));
+    const auto colourAt = [&](float x, float y) {
+        const Pixel pixel = frame.at(int(x * screen.pixelsPerUnit()), int(y * screen.pixelsPerUnit()));
+        return Color{pixel.r / 255.f, pixel.g / 255.f, pixel.b / 255.f}.toHex();
+    };
+    EXPECT_EQ(colourAt(50, 50), red.toHex());
+    EXPECT_EQ(colourAt(400, 50), blue.toHex());
+    EXPECT_EQ(colourAt(650, 50), green.toHex());
+    EXPECT_EQ(colourAt(1000, 50), red.toHex());
+    EXPECT_EQ(colourAt(1000, 400), blue.toHex());
+    std::vector<int> quads;
+    for (const Batch& batch : pass.batches)
+        quads.push_back(batch.quadCount);
+    EXPECT_THAT(quads, ElementsAre(1, 2, 2));
+}
+
 TEST_F(DrawingTest, ALargePictureIsStoredWithItsEdgesRepeatedTwiceRoundItsInk) {
     for (const int margin : {0, 5}) {
         MemoryPainter painter;

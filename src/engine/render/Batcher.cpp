@@ -2,6 +2,8 @@
 
 #include "engine/render/Screen.h"
 
+#include <array>
+
 namespace {
 
 constexpr int coarsestLevel = 6;
@@ -12,6 +14,11 @@ constexpr float borderWidth = 3;
 constexpr int borderCopies = 12;
 /// The share of the screen from which an opaque quad is worth an unblended draw call of its own.
 constexpr float backdropShare = 0.125f;
+/// A quad joins an earlier draw call of its state only so many calls back, which bounds the search.
+constexpr int groupsLookedBack = 24;
+/// The quads of a call that are compared one by one with a quad that would pass it; a larger call that it overlaps at
+/// all is not passed.
+constexpr int quadsComparedInAGroup = 64;
 
 float squared(Vec2 v) {
     return v.x * v.x + v.y * v.y;
@@ -50,37 +57,22 @@ bool isUpright(const Affine& shape) {
     return shape.xAxis.y == 0 && shape.yAxis.x == 0;
 }
 
-void append(Pass& pass, const Batch::State& state, const Affine& shape, const Rect& uv, Pixel color) {
-    if (pass.batches.empty() || pass.batches.back().state != state || pass.batches.back().quadCount == Batch::maxQuads)
-        pass.batches.push_back({state});
-    ++pass.batches.back().quadCount;
-    pass.vertices.push_back({shape.origin, uv.min, color});
-    pass.vertices.push_back({shape.origin + shape.xAxis, {uv.max.x, uv.min.y}, color});
-    pass.vertices.push_back({shape.origin + shape.xAxis + shape.yAxis, uv.max, color});
-    pass.vertices.push_back({shape.origin + shape.yAxis, {uv.min.x, uv.max.y}, color});
-}
-
-/// Silhouettes in a ring make an outline that never samples outside the picture's place on its page.
-void appendBorder(Pass& pass, Batch::State state, const Affine& shape, const Rect& uv, Color color, float width) {
-    state.shading = {.silhouette = true};
-    for (int copy = 0; copy < borderCopies; ++copy) {
-        const float angle = radiansPerDegree * 360 * copy / borderCopies;
-        const Vec2 offset = width * Vec2(std::cos(angle), std::sin(angle));
-        append(pass, state, {shape.xAxis, shape.yAxis, shape.origin + offset}, uv, premultiplied(color));
-    }
-}
-
-/// Has an opaque quad drawn unblended if it is large, and drops what was to be drawn if it hides the whole screen,
-/// which it tells.
-bool exploitOpacity(Pass& pass, Batch::State& state, const Affine& shape) {
+/// Has an opaque quad drawn unblended if it is large, and tells whether it hides the whole screen.
+bool exploitOpacity(const Pass& pass, Batch::State& state, const Affine& shape) {
     const Rect screen{Vec2(0), pass.pixelSize};
     const Rect seen = boundsOfShape(shape).clippedTo(state.clip);
     state.blends = seen.width() * seen.height() < backdropShare * screen.width() * screen.height();
-    if (!isUpright(shape) || !covers(seen.grownBy(Vec2(0.25f)), screen))
-        return false;
-    pass.vertices.clear();
-    pass.batches.clear();
-    return true;
+    return isUpright(shape) && covers(seen.grownBy(Vec2(0.25f)), screen);
+}
+
+/// Round the pixels that the corners enclose within the clip, as the painter gets them. The painter rounds the clip to
+/// whole pixels, so it is taken outward here.
+Rect paintedBounds(const std::array<Vertex, 4>& corners, const Rect& clip) {
+    Rect bounds{corners[0].position, corners[0].position};
+    for (const Vertex& corner : corners)
+        bounds = bounds.including(corner.position);
+    return bounds.clippedTo(
+        {{std::floor(clip.min.x), std::floor(clip.min.y)}, {std::ceil(clip.max.x), std::ceil(clip.max.y)}});
 }
 
 }  // namespace
@@ -98,12 +90,12 @@ Bitmap Batcher::White::render(int) const {
 
 void Batcher::batch(const DrawList& list, Pass& pass) {
     pass.pixelSize = Screen::current().pixelSize();
-    pass.vertices.clear();
-    pass.batches.clear();
+    clear(pass);
     cover = nullptr;
     const float pixelsPerUnit = Screen::current().pixelsPerUnit();
     for (const Quad& quad : list.quads())
         add(quad, pixelsPerUnit, pass);
+    drawGroups(pass);
     for (const Quad& quad : list.upcoming()) {
         const Vec2 texels = quad.picture->pixelSize() * quad.uv.size();
         atlas.prepare(*quad.picture, levelFor(texels, inPixels(quad.shape, pixelsPerUnit)));
@@ -131,8 +123,84 @@ void Batcher::add(const Quad& quad, float pixelsPerUnit, Pass& pass) {
 
     // An outline that eases out never quite reaches zero.
     if (const float width = material.borderSize * borderWidth * pixelsPerUnit; width > 0.1f)
-        appendBorder(pass, state, shape, uv, material.borderColor * Color().withAlpha(quad.color.a), width);
-    if (entry.isOpaque && quad.color.a >= 1 && exploitOpacity(pass, state, shape))
+        appendBorder(state, shape, uv, material.borderColor * Color().withAlpha(quad.color.a), width, pass);
+    if (entry.isOpaque && quad.color.a >= 1 && exploitOpacity(pass, state, shape)) {
+        clear(pass);
         cover = &picture;
-    append(pass, state, shape, uv, premultiplied(quad.color));
+    }
+    append(state, shape, uv, premultiplied(quad.color), pass);
+}
+
+void Batcher::append(const Batch::State& state, const Affine& shape, const Rect& uv, Pixel color, Pass& pass) {
+    const std::array<Vertex, 4> corners{{{shape.origin, uv.min, color},
+                                         {shape.origin + shape.xAxis, {uv.max.x, uv.min.y}, color},
+                                         {shape.origin + shape.xAxis + shape.yAxis, uv.max, color},
+                                         {shape.origin + shape.yAxis, {uv.min.x, uv.max.y}, color}}};
+    const Rect bounds = paintedBounds(corners, state.clip);
+    int group = groupFor(state, bounds);
+    if (group < 0) {
+        group = int(groups.size());
+        groups.push_back({state, 0, -1, bounds});
+    }
+    Group& joined = groups[group];
+    placed.push_back({bounds, joined.lastQuad, group});
+    joined.lastQuad = int(placed.size()) - 1;
+    ++joined.quadCount;
+    joined.bounds = joined.bounds.including(bounds.min).including(bounds.max);
+    pass.vertices.insert(pass.vertices.end(), corners.begin(), corners.end());
+}
+
+/// Silhouettes in a ring make an outline that never samples outside the picture's place on its page.
+void Batcher::appendBorder(Batch::State state, const Affine& shape, const Rect& uv, Color color, float width,
+                           Pass& pass) {
+    state.shading = {.silhouette = true};
+    for (int copy = 0; copy < borderCopies; ++copy) {
+        const float angle = radiansPerDegree * 360 * copy / borderCopies;
+        const Vec2 offset = width * Vec2(std::cos(angle), std::sin(angle));
+        append(state, {shape.xAxis, shape.yAxis, shape.origin + offset}, uv, premultiplied(color), pass);
+    }
+}
+
+int Batcher::groupFor(const Batch::State& state, const Rect& bounds) const {
+    const int oldest = std::max(int(groups.size()) - groupsLookedBack, 0);
+    for (int group = int(groups.size()) - 1; group >= oldest; --group) {
+        if (groups[group].state == state)
+            return groups[group].quadCount < Batch::maxQuads ? group : -1;
+        if (overlaps(groups[group], bounds))
+            return -1;
+    }
+    return -1;
+}
+
+bool Batcher::overlaps(const Group& group, const Rect& bounds) const {
+    if (!group.bounds.overlaps(bounds))
+        return false;
+    if (group.quadCount > quadsComparedInAGroup)
+        return true;
+    for (int quad = group.lastQuad; quad >= 0; quad = placed[quad].previousInGroup)
+        if (placed[quad].bounds.overlaps(bounds))
+            return true;
+    return false;
+}
+
+void Batcher::drawGroups(Pass& pass) {
+    for (const Group& group : groups)
+        pass.batches.push_back({group.state, group.quadCount});
+    if (std::ranges::is_sorted(placed, {}, &Placed::group))
+        return;
+    // Each group's quads go where its batch begins, in the order in which they came.
+    std::vector<int> next(groups.size(), 0);
+    for (std::size_t group = 1; group < groups.size(); ++group)
+        next[group] = next[group - 1] + groups[group - 1].quadCount;
+    ordered.resize(pass.vertices.size());
+    for (std::size_t quad = 0; quad < placed.size(); ++quad)
+        std::copy_n(&pass.vertices[4 * quad], 4, &ordered[4 * std::size_t(next[placed[quad].group]++)]);
+    std::swap(pass.vertices, ordered);
+}
+
+void Batcher::clear(Pass& pass) {
+    pass.vertices.clear();
+    pass.batches.clear();
+    groups.clear();
+    placed.clear();
 }

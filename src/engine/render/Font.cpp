@@ -17,14 +17,27 @@ constexpr int outlineStepsPerPixel = 4;
 /// `ink` as if traced with a round pen of that radius. It needs a margin to grow into.
 Bitmap fattened(const Bitmap& ink, float radius, int margin) {
     Bitmap result(ink.width + 2 * margin, ink.height + 2 * margin);
+    // A large outlined letter is thousands of stamps of hundreds of pixels each, which took about a millisecond. The
+    // distances are the same for every stamp, and the pixels of a row beyond the pen's reach stay as they are.
+    const int side = 2 * margin + 1;
+    std::vector<float> distances(std::size_t(side) * side);
+    std::vector<int> reaches(side);
+    for (int y = -margin; y <= margin; ++y) {
+        for (int x = -margin; x <= margin; ++x) {
+            const float distance = std::sqrt(float(x * x + y * y));
+            distances[std::size_t(y + margin) * side + x + margin] = distance;
+            if (radius + 1 - distance > 0)
+                reaches[y + margin] = std::max(reaches[y + margin], std::abs(x) + 1);
+        }
+    }
+    std::vector<std::uint8_t> alphas(result.pixels.size());
     const auto stamp = [&](int centreX, int centreY, float coverage, int reach) {
         for (int y = -reach; y <= reach; ++y) {
-            for (int x = -reach; x <= reach; ++x) {
-                const float alpha = clamp01(radius + coverage - std::sqrt(float(x * x + y * y)));
-                Pixel& pixel = result.at(centreX + x, centreY + y);
-                const auto value = std::max(pixel.a, std::uint8_t(alpha * 255));
-                pixel = {value, value, value, value};
-            }
+            const int across = std::min(reach, reaches[y + margin] - 1);
+            const float* distance = &distances[std::size_t(y + margin) * side + margin];
+            std::uint8_t* alpha = &alphas[std::size_t(centreY + y) * result.width + centreX];
+            for (int x = -across; x <= across; ++x)
+                alpha[x] = std::max(alpha[x], std::uint8_t(clamp01(radius + coverage - distance[x]) * 255));
         }
     };
     const auto isFull = [&](int x, int y) {
@@ -37,6 +50,9 @@ Bitmap fattened(const Bitmap& ink, float radius, int margin) {
                 stamp(x + margin, y + margin, alpha / 255.f, isInterior ? 0 : margin);
         }
     }
+    std::ranges::transform(alphas, result.pixels.begin(), [](std::uint8_t value) {
+        return Pixel{value, value, value, value};
+    });
     return result;
 }
 
