@@ -13,13 +13,19 @@ namespace {
 enum Column { Name, Width, Height, PivotX, PivotY, Left, Top, Right, Bottom, ColumnCount };
 
 /// A picture of more pixels than this, a backdrop or a map, holds some 20 MB while it is decoded and shrunk, and twice
-/// that when it is wanted at full size. Such decodes take turns, so that those which one change of screen starts
-/// together do not add up.
+/// that when it is wanted at full size. Such decodes take turns on a worker of their own, so that those which one
+/// change of screen starts together neither add up nor hold up the small ones; one that is wanted at once, and so
+/// runs where it is asked for, waits for its turn too.
 constexpr float largestSharedDecode = 1024 * 1024;
 std::mutex largeDecodes;
 
 bool isLarge(const Sprite& sprite) {
     return sprite.pixelSize().x * sprite.pixelSize().y > largestSharedDecode;
+}
+
+ThreadPool& poolFor(bool isLarge) {
+    static ThreadPool largeOnes(1);
+    return isLarge ? largeOnes : ThreadPool::shared();
 }
 
 }  // namespace
@@ -54,8 +60,9 @@ SpriteRef SpriteLibrary::find(std::string_view name) const {
     return entry == sprites.end() ? nullptr : &entry->second;
 }
 
-std::future<std::optional<Bitmap>> SpriteLibrary::renderInBackground(const Sprite& sprite, int level) {
-    return std::async(std::launch::async, decode, sprite.file, isLarge(sprite), level);
+SpriteLibrary::Decode SpriteLibrary::renderInBackground(const Sprite& sprite, int level) {
+    const bool large = isLarge(sprite);
+    return poolFor(large).run([file = sprite.file, large, level] { return decode(file, large, level); });
 }
 
 void SpriteLibrary::expect(const Sprite& sprite) {
@@ -64,8 +71,8 @@ void SpriteLibrary::expect(const Sprite& sprite) {
         return;
     const auto job = decoding.find(&sprite);
     if (job == decoding.end()) {
-        decoding.emplace(&sprite, std::async(std::launch::async, decode, sprite.file, isLarge(sprite), 0));
-    } else if (job->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        decoding.emplace(&sprite, renderInBackground(sprite, 0));
+    } else if (job->second.isReady()) {
         if (auto bitmap = job->second.get())
             sprite.bitmap = std::move(*bitmap);
         else
@@ -79,7 +86,7 @@ bool SpriteLibrary::releaseUnread() {
     // What expected a sprite and went before its pixels were handed over, as a region's monster list does when the
     // player leaves soon after arriving, would otherwise leave them here for good.
     for (auto job = decoding.begin(); job != decoding.end();) {
-        if (job->first->wasRead || job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (job->first->wasRead || !job->second.isReady()) {
             ++job;
             continue;
         }

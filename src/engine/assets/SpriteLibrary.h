@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Sprite.h"
+#include "support/ThreadPool.h"
 
 #include <future>
 #include <map>
@@ -12,9 +13,12 @@ class SpriteLibrary {
 public:
     explicit SpriteLibrary(const ResourceIndex& index);
 
+    /// Pixels being decoded on a worker thread; nothing when the file cannot be read.
+    using Decode = ThreadPool::Job<std::optional<Bitmap>>;
+
     SpriteRef find(std::string_view name) const;
-    /// What `Sprite::render` gives, made on another thread; nothing when the file cannot be read.
-    static std::future<std::optional<Bitmap>> renderInBackground(const Sprite& sprite, int level);
+    /// What `Sprite::render` gives, made on a worker thread.
+    static Decode renderInBackground(const Sprite& sprite, int level);
     /// For a sprite that may be drawn at any moment: its pixels are decoded on another thread, and a later call hands
     /// them to it. They are kept for as long as the calls go on, so that its first frame on the screen only shrinks
     /// them.
@@ -33,6 +37,6 @@ private:
     static std::optional<Bitmap> decode(const std::string& file, bool isLarge, int level);
 
     std::map<std::string, Sprite, std::less<>> sprites;
-    std::map<const Sprite*, std::future<std::optional<Bitmap>>> decoding;
+    std::map<const Sprite*, Decode> decoding;
     std::future<void> freeing;
 };

@@ -1,7 +1,5 @@
 #include "engine/render/Atlas.h"
 
-#include "engine/assets/SpriteLibrary.h"
-
 #include <limits>
 
 namespace {
@@ -37,10 +35,6 @@ constexpr std::int64_t bytesOf(const PixelBox& box) {
 }
 
 constexpr std::int64_t pageBytes = bytesOf({0, 0, pageSide, pageSide});
-
-bool isReady(const auto& future) {
-    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
 
 }  // namespace
 
@@ -96,7 +90,7 @@ void Atlas::prepare(const Picture& picture, int level) {
     }
     if (!decoding.contains(key))
         decoding.emplace(key, SpriteLibrary::renderInBackground(*sprite, level));
-    else if (isReady(decoding.at(key)) && std::exchange(lastPreparedFrame, frame) != frame)
+    else if (decoding.at(key).isReady() && std::exchange(lastPreparedFrame, frame) != frame)
         entries.emplace(key, load(picture, level, false)).first->second.lastFrame = frame;
 }
 
@@ -274,7 +268,7 @@ void Atlas::release(const Entry& entry) {
 
 bool Atlas::releaseIdle(int frames) {
     isCompactionDue = true;
-    std::erase_if(decoding, [](const auto& keyed) { return isReady(keyed.second); });
+    std::erase_if(decoding, [](const auto& keyed) { return keyed.second.isReady(); });
     const std::size_t entryCount = entries.size();
     std::erase_if(entries, [&](const auto& keyed) {
         const bool isIdle = frame - keyed.second.lastFrame > frames;

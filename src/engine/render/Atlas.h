@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/assets/SpriteLibrary.h"
 #include "engine/render/Painter.h"
 #include "engine/render/ShelfPacker.h"
 
-#include <future>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -100,7 +100,7 @@ private:
 
     Painter& painter;
     std::unordered_map<std::uint64_t, Entry> entries;
-    std::unordered_map<std::uint64_t, std::future<std::optional<Bitmap>>> decoding;
+    std::unordered_map<std::uint64_t, SpriteLibrary::Decode> decoding;
     /// Of the entries whose texture is not all there yet.
     std::map<std::uint64_t, Strips> arriving;
     std::map<TextureId, ShelfPacker> pages;
