@@ -65,6 +65,13 @@ SpriteLibrary::Decode SpriteLibrary::renderInBackground(const Sprite& sprite, in
     return poolFor(large).run([file = sprite.file, large, level] { return decode(file, large, level); });
 }
 
+Bitmap SpriteLibrary::render(const Sprite& sprite, int level) {
+    if (!sprite.bitmap && isLarge(sprite))
+        if (std::optional<Bitmap> decoded = decode(sprite.file, true, level))
+            return std::move(*decoded);
+    return sprite.render(level);
+}
+
 void SpriteLibrary::expect(const Sprite& sprite) {
     sprite.wasRead = true;
     if (sprite.bitmap)

@@ -19,6 +19,8 @@ public:
     SpriteRef find(std::string_view name) const;
     /// What `Sprite::render` gives, made on a worker thread.
     static Decode renderInBackground(const Sprite& sprite, int level);
+    /// What `Sprite::render` gives, made here and now; a large picture waits for its turn with those on the workers.
+    static Bitmap render(const Sprite& sprite, int level);
     /// For a sprite that may be drawn at any moment: its pixels are decoded on another thread, and a later call hands
     /// them to it. They are kept for as long as the calls go on, so that its first frame on the screen only shrinks
     /// them.

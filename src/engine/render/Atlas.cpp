@@ -149,8 +149,10 @@ Atlas::Entry Atlas::load(const Picture& picture, int level, bool isWanted) {
 
 Bitmap Atlas::pixelsOf(const Picture& picture, int level) {
     auto job = decoding.extract(keyOf(picture, level));
-    std::optional<Bitmap> decoded = job ? job.mapped().get() : std::nullopt;
-    return decoded ? std::move(*decoded) : picture.render(level);
+    if (std::optional<Bitmap> decoded = job ? job.mapped().get() : std::nullopt)
+        return std::move(*decoded);
+    const auto* sprite = dynamic_cast<const Sprite*>(&picture);
+    return sprite ? SpriteLibrary::render(*sprite, level) : picture.render(level);
 }
 
 Vec2 Atlas::makeRoom(Entry& entry, int width, int height) {
