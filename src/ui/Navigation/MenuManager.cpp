@@ -4,6 +4,7 @@
 #include "core/Services/Analytics.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
+#include "engine/widgets/Interface.h"
 #include "support/Log.h"
 #include "support/Strings.h"
 #include "ui/Inventory/InventoryScreen.h"
@@ -13,6 +14,7 @@
 #include "ui/Navigation/Transition.h"
 #include "ui/PopUps/AskManager.h"
 #include "ui/PopUps/MsgManager.h"
+#include "ui/Sound/ScreenState.h"
 #include "world/Castles/Castles.h"
 #include "world/Castles/MyCastleManager.h"
 #include "world/Maps/Maps.h"
@@ -97,8 +99,24 @@ void MenuManager::go() {
     AskManager::forceHide();
 }
 
+void MenuManager::showBackground() {
+    if (Interface::exists())
+        Interface::current().letGo(*background);
+    background->show();
+}
+
+void MenuManager::hideBackground() {
+    if (Interface::exists())
+        Interface::current().letGo(*background);
+    background->hide();
+}
+
 void MenuManager::leaveFor(Node& menu) {
     Transition::Play(menu, false, &menu == worldMenu, &menu == mapMenu);
+    // The picture behind the menus is too large to decode in the frame that shows it, and is decoded while the clouds
+    // close.
+    if (!background->isActive() && ScreenState::showsBackground(menu) && Interface::exists())
+        Interface::current().keepReady(*background);
     go();
     back = &menu != mainMenu;
 }

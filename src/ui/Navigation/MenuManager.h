@@ -43,8 +43,8 @@ public:
 
     void showMainScreen() { mainScreen->show(); }
     void hideMainScreen() { mainScreen->hide(); }
-    void showBackground() { background->show(); }
-    void hideBackground() { background->hide(); }
+    void showBackground();
+    void hideBackground();
     void showHudButtons() { hudButtons->show(); }
     void hideHudButtons() { hudButtons->hide(); }
 

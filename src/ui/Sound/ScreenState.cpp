@@ -14,6 +14,15 @@ void ScreenState::onEnable() {
     setMusic(music, MenuMusic);
 }
 
+bool ScreenState::showsBackground(const Node& screen) {
+    bool shows = false;
+    screen.walk(Search::Active, [&](const Node& node) {
+        if (const auto* state = node.get<ScreenState>())
+            shows = state->background;
+    });
+    return shows;
+}
+
 void ScreenState::setMusic(SoundFade* music, int level) {
     if (music)
         Log::info("Start Music: {}", music->node().name);

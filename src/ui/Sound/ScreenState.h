@@ -19,6 +19,8 @@ public:
     bool mainScreen = true;  ///< The counters.
     Ref<SoundFade> music;
 
+    /// Whether showing the menu on `screen` shows the picture behind the menus: the last of its live states decides.
+    static bool showsBackground(const Node& screen);
     /// `music` may be null.
     static void setMusic(SoundFade* music, int level);
     static void resetMusic(int level);
