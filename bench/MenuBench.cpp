@@ -7,27 +7,46 @@
 
 namespace {
 
-/// A tap that opens the world map after a long while away from it, and the second that follows, at the pace of a real
-/// game: the worst frame, whose goal is one frame.
+/// A tap on the main menu that opens another menu after a long while away from it, and the second that follows, at the
+/// pace of a real game: the worst frame, whose goal is one frame.
+double worstFrameOpening(RunningGame& game, void (MenuManager::*go)()) {
+    MenuManager::instance->goMainMenu();
+    for (int frame = 0; frame < 60; ++frame)
+        game.paintAtSixtyFramesASecond();
+    game.releaseUnused();
+    double worst = game.paintAtSixtyFramesASecond([go] { (*MenuManager::instance.*go)(); });
+    for (int frame = 1; frame < 60; ++frame)
+        worst = std::max(worst, game.paintAtSixtyFramesASecond());
+    return worst;
+}
+
 void worldMapAfterALongAbsence(benchmark::State& state) {
     RunningGame game;
     game.wait(3);
     std::vector<double> worst;
-    for (auto _ : state) {
-        MenuManager::instance->goMainMenu();
-        for (int frame = 0; frame < 60; ++frame)
-            game.paintAtSixtyFramesASecond();
-        game.releaseUnused();
-        double frames = game.paintAtSixtyFramesASecond([] { MenuManager::instance->goWorldMenu(); });
-        for (int frame = 1; frame < 60; ++frame)
-            frames = std::max(frames, game.paintAtSixtyFramesASecond());
-        worst.push_back(frames);
-    }
+    for (auto _ : state)
+        worst.push_back(worstFrameOpening(game, &MenuManager::goWorldMenu));
     record(state, {.measure = "The world map opened after a long absence, the worst frame",
                    .unit = "ms",
                    .median = medianOf(worst),
                    .goal = Goal{16.7}});
 }
 BENCHMARK(worldMapAfterALongAbsence)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The menus that show the picture behind the menus, and the castle, in turn.
+void menusAfterALongAbsence(benchmark::State& state) {
+    RunningGame game;
+    game.wait(3);
+    std::vector<double> worst;
+    for (auto _ : state)
+        for (const auto go : {&MenuManager::goShopMenu, &MenuManager::goOptionsMenu, &MenuManager::goFishsMenu,
+                              &MenuManager::goMyBoatMenu})
+            worst.push_back(worstFrameOpening(game, go));
+    record(state, {.measure = "A menu opened after a long absence, the worst frame",
+                   .unit = "ms",
+                   .median = medianOf(worst),
+                   .goal = Goal{16.7}});
+}
+BENCHMARK(menusAfterALongAbsence)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
