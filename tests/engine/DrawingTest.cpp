@@ -767,7 +767,7 @@ TEST_F(DrawingTest, TheCardHoldsNoMoreThanSixtyFourMegabytesOfArtUnlessTheLastFr
 
     for (int frame = 0; frame < 200; ++frame) {
         atlas.nextFrame();
-        for (std::size_t index = 1 + std::size_t(frame > 180); index < swatches.size(); ++index)
+        for (std::size_t index = 1 + std::size_t(frame > 100); index < swatches.size(); ++index)
             atlas.find(swatches[index], 0);
     }
     EXPECT_TRUE(atlas.releaseIdle(1000));

@@ -16,9 +16,9 @@ constexpr std::int64_t bytesMovedAFrame = std::int64_t(1) << 20;
 /// took 7 to 10 ms of it.
 constexpr std::int64_t bytesUploadedAFrame = std::int64_t(1) << 20;
 /// Beyond this many bytes of textures, the pictures undrawn the longest go before they are idle, once they have been
-/// undrawn for `leastIdleFrames`, half a second. What the last frames showed stays, however much it is.
+/// undrawn for `leastIdleFrames`. What the last frames showed stays, however much it is.
 constexpr std::int64_t budget = std::int64_t(64) << 20;
-constexpr int leastIdleFrames = 30;
+constexpr int leastIdleFrames = 2 * 60;
 /// Of glyphs made ahead in one frame: a large outlined letter takes about a millisecond.
 constexpr float largestMadeArea = 100 * 100;
 
