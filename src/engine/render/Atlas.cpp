@@ -148,11 +148,15 @@ Atlas::Entry Atlas::load(const Picture& picture, int level, bool isWanted) {
 }
 
 Bitmap Atlas::pixelsOf(const Picture& picture, int level) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&picture);
+    if (!sprite)
+        return picture.render(level);
     auto job = decoding.extract(keyOf(picture, level));
+    if (!job || !job.mapped().isReady())
+        decodedFrame = frame;
     if (std::optional<Bitmap> decoded = job ? job.mapped().get() : std::nullopt)
         return std::move(*decoded);
-    const auto* sprite = dynamic_cast<const Sprite*>(&picture);
-    return sprite ? SpriteLibrary::render(*sprite, level) : picture.render(level);
+    return SpriteLibrary::render(*sprite, level);
 }
 
 Vec2 Atlas::makeRoom(Entry& entry, int width, int height) {

@@ -38,6 +38,8 @@ public:
     void prepare(const Picture& picture, int level);
     /// For a picture that is hidden behind something: it stays on the card if it is there, and is not loaded if not.
     void keep(const Picture& picture, int level);
+    /// Whether this frame has waited for a sprite's pixels: decoded them itself, or waited for a worker to.
+    bool hasDecodedHere() const { return decodedFrame == frame; }
     /// The texture that a camera paints `picture` into. It is made anew when the size changes.
     TextureId targetFor(const Picture& picture, int width, int height);
 
@@ -106,6 +108,7 @@ private:
     std::map<TextureId, ShelfPacker> pages;
     std::int64_t frame = 0;
     std::int64_t lastPreparedFrame = -1;
+    std::int64_t decodedFrame = -1;
     bool isCompactionDue = false;
     std::int64_t lastMadeFrame = -1;
     float madeArea = 0;  ///< In that frame.

@@ -93,17 +93,28 @@ void Batcher::batch(const DrawList& list, Pass& pass) {
     clear(pass);
     cover = nullptr;
     const float pixelsPerUnit = Screen::current().pixelsPerUnit();
-    for (const Quad& quad : list.quads())
-        add(quad, pixelsPerUnit, pass);
+    const std::vector<Quad>& quads = list.quads();
+    bool isAhead = false;
+    for (auto quad = quads.begin(); quad != quads.end(); ++quad) {
+        add(*quad, pixelsPerUnit, pass);
+        // A frame that shows a picture which nobody foresaw, as the first of a menu after a while away does, often
+        // shows several: the rest are handed to the workers, which decode them side by side while this one waits.
+        if (!isAhead && atlas.hasDecodedHere()) {
+            isAhead = true;
+            for (auto next = std::next(quad); next != quads.end(); ++next)
+                if (next->picture)
+                    atlas.prepare(*next->picture, levelOf(*next, pixelsPerUnit));
+        }
+    }
     drawGroups(pass);
-    for (const Quad& quad : list.upcoming()) {
-        const Vec2 texels = quad.picture->pixelSize() * quad.uv.size();
-        atlas.prepare(*quad.picture, levelFor(texels, inPixels(quad.shape, pixelsPerUnit)));
-    }
-    for (const Quad& quad : list.behind()) {
-        const Vec2 texels = quad.picture->pixelSize() * quad.uv.size();
-        atlas.keep(*quad.picture, levelFor(texels, inPixels(quad.shape, pixelsPerUnit)));
-    }
+    for (const Quad& quad : list.upcoming())
+        atlas.prepare(*quad.picture, levelOf(quad, pixelsPerUnit));
+    for (const Quad& quad : list.behind())
+        atlas.keep(*quad.picture, levelOf(quad, pixelsPerUnit));
+}
+
+int Batcher::levelOf(const Quad& quad, float pixelsPerUnit) {
+    return levelFor(quad.picture->pixelSize() * quad.uv.size(), inPixels(quad.shape, pixelsPerUnit));
 }
 
 void Batcher::add(const Quad& quad, float pixelsPerUnit, Pass& pass) {

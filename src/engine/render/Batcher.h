@@ -39,6 +39,8 @@ private:
     };
 
     void add(const Quad& quad, float pixelsPerUnit, Pass& pass);
+    /// The level of detail at which a quad with a picture shows it.
+    static int levelOf(const Quad& quad, float pixelsPerUnit);
     /// Has the quad drawn by the last draw call of its state if it can go there unseen: if it overlaps nothing that the
     /// calls after that one paint. Otherwise it starts a call of its own.
     void append(const Batch::State& state, const Affine& shape, const Rect& uv, Pixel color, Pass& pass);
