@@ -10,8 +10,9 @@
 #include <vector>
 
 /// A few threads that take jobs in the order given. A frame that asks for many, as the first of a battle asks for its
-/// art, neither waits for as many threads to be made nor crowds itself off the processors, and only a few results are
-/// held at a time. A job that nobody waits for any more is dropped before it begins.
+/// art, neither waits for as many threads to be made nor crowds itself off the processors, and only a few jobs are
+/// under way at a time; what they give is held until it is asked for. A job that nobody waits for any more is dropped
+/// before it begins.
 class ThreadPool {
     struct Task {
         virtual ~Task() = default;

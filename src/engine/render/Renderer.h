@@ -29,8 +29,8 @@ public:
     /// The second, which loads whatever art the built list is the first to show.
     const Pass& batch();
 
-    /// Gives back now the art that the last frame did not show, and the glyphs undrawn since the release before it.
-    /// Left alone, they go after half a minute.
+    /// Gives back now the art that the last frame did not show, and the glyphs undrawn since the last release before
+    /// that frame was built. Left alone, they go after half a minute.
     void releaseUnused() { release(0); }
 
     /// Null until the first frame is batched.
