@@ -1,4 +1,3 @@
-#include "battle/Gauges/BattleValue.h"
 #include "battle/Hunting/MonsterCatchManager.h"
 #include "bench/Effects.h"
 #include "bench/Figures.h"
@@ -33,8 +32,7 @@ public:
     }
 
     const Pass& update() {
-        MonsterCatchManager::instance->battleValue->value = 0;
-        MonsterCatchManager::instance->startAttack(true);
+        holdTheBattle();
         return game.update();
     }
 
@@ -93,11 +91,7 @@ BENCHMARK(bossBattleWholeFrame)->Iterations(300)->Unit(benchmark::kMillisecond)-
 /// A tap on a wild monster after a long while away from battles, in each region and a dungeon level in turn: the frame
 /// of the tap, which sets the battle up and draws it, and the worst of the intro's first second. The goal is one frame.
 void firstFrameAfterTheTap(benchmark::State& state) {
-    RunningGame game({{"secondsBetweenAds", "1000000"}});
-    SecurePrefs::writeStored("rank", "60");
-    SecurePrefs::writeStored("weapon19.a=", "1");
-    SecurePrefs::writeStored("actual_weapon=", "19");
-    game.wait(3);
+    LatePlayer game;
     const std::vector<const char*> areas{"Pinewood",    "OrcShore",    "MoralsMine",  "FrostLand",   "AshIsland",
                                          "CursedTower", "DragonShire", "Rootwarren1", "Glimmerdeep2"};
     std::vector<double> taps, intros;
@@ -142,11 +136,7 @@ BENCHMARK(firstFrameAfterTheTap)->Iterations(1)->Unit(benchmark::kMillisecond)->
 /// the first second back on the map after it: the worst frame, each at its quickest over the runs. The goal is one
 /// frame.
 void firstSecondAfterABattle(benchmark::State& state) {
-    RunningGame game({{"secondsBetweenAds", "1000000"}});
-    SecurePrefs::writeStored("rank", "60");
-    SecurePrefs::writeStored("weapon19.a=", "1");
-    SecurePrefs::writeStored("actual_weapon=", "19");
-    game.wait(3);
+    LatePlayer game;
     WorstFrame worst;
     double worstSoFar = 0;
     for (auto _ : state) {
@@ -155,8 +145,7 @@ void firstSecondAfterABattle(benchmark::State& state) {
             game.paintAtSixtyFramesASecond();
         huntWithEffects("Gnarlking");
         for (int frame = 0; frame < battleFrames; ++frame) {
-            MonsterCatchManager::instance->battleValue->value = 0;
-            MonsterCatchManager::instance->startAttack(true);
+            holdTheBattle();
             game.paintAtSixtyFramesASecond();
         }
 

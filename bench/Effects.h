@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/Gauges/BattleValue.h"
 #include "battle/Hunting/MonsterCatchManager.h"
 
 /// Starts a hunt with Fire, Poison and Defence on each side, lasting longer than any measurement: the battle's busiest
@@ -15,5 +16,13 @@ inline void huntWithEffects(const char* monster) {
             action.effectName = "effect_Fire";
             MonsterCatchManager::doAction(action);
         }
+    }
+}
+
+/// Keeps the battle on the screen from ever ending, as a player would who pulls level with each attack.
+inline void holdTheBattle() {
+    if (MonsterCatchManager::isRunning()) {
+        MonsterCatchManager::instance->battleValue->value = 0;
+        MonsterCatchManager::instance->startAttack(true);
     }
 }

@@ -79,3 +79,15 @@ private:
     const std::vector<std::pair<std::string, std::string>> settings;
     Application application{options()};
 };
+
+/// A late player, with every region open and a weapon to hunt with. An advert that nobody closes would cover every
+/// screen from the third minute on, the battles included.
+class LatePlayer : public RunningGame {
+public:
+    LatePlayer() : RunningGame({{"secondsBetweenAds", "1000000"}}) {
+        SecurePrefs::writeStored("rank", "60");
+        SecurePrefs::writeStored("weapon19.a=", "1");
+        SecurePrefs::writeStored("actual_weapon=", "19");
+        wait(3);
+    }
+};

@@ -1,4 +1,3 @@
-#include "battle/Gauges/BattleValue.h"
 #include "battle/Hunting/MonsterCatchManager.h"
 #include "battle/Records/BattleRecordsManager.h"
 #include "bench/Effects.h"
@@ -20,31 +19,11 @@ namespace {
 constexpr int updatedFrames = 2000;
 constexpr int paintedFrames = 120;
 
-/// A late player, with every region open and a weapon to hunt with. An advert that nobody closes would cover every
-/// screen from the third minute on, the battles included.
-class Traveller : public RunningGame {
-public:
-    Traveller() : RunningGame({{"secondsBetweenAds", "1000000"}}) {
-        SecurePrefs::writeStored("rank", "60");
-        SecurePrefs::writeStored("weapon19.a=", "1");
-        SecurePrefs::writeStored("actual_weapon=", "19");
-        wait(3);
-    }
-
-    /// Keeps the battle on the screen from ever ending, as a player would who pulls level with each attack.
-    void holdTheBattle() {
-        if (MonsterCatchManager::isRunning()) {
-            MonsterCatchManager::instance->battleValue->value = 0;
-            MonsterCatchManager::instance->startAttack(true);
-        }
-    }
-};
-
 /// A place in the game, and how a player gets there from wherever the one before left them.
 struct Stop {
     std::string name;
-    std::function<void(Traveller&)> go;
-    std::function<void(Traveller&)> leave = [](Traveller&) {};
+    std::function<void(LatePlayer&)> go;
+    std::function<void(LatePlayer&)> leave = [](LatePlayer&) {};
 };
 
 template <class Screen>
@@ -58,52 +37,52 @@ MenuManager& menus() {
 
 std::vector<Stop> everyStop() {
     std::vector<Stop> stops{
-        {"main screen", [](Traveller&) { menus().goMainMenu(); }},
-        {"castle editor", [](Traveller&) { menus().goMyBoatMenu(); }},
+        {"main screen", [](LatePlayer&) { menus().goMainMenu(); }},
+        {"castle editor", [](LatePlayer&) { menus().goMyBoatMenu(); }},
     };
     const auto tabsOf = [&stops](const char* screen, int menu) {
         int tab = 0;
         for (const auto& page : stage().root().find(std::string("Ui/Menus/") + screen + "/Pages")->children()) {
             const std::string location = fmt::format("{},{},0", menu, tab++);
-            stops.push_back(
-                {fmt::format("{} tab {}", screen, page->name), [location](Traveller&) { menus().goDirect(location); }});
+            stops.push_back({fmt::format("{} tab {}", screen, page->name),
+                             [location](LatePlayer&) { menus().goDirect(location); }});
         }
     };
     tabsOf("Shop", 2);
     tabsOf("Monsters", 3);
     stops.push_back({"inventory",
-                     [](Traveller&) {
+                     [](LatePlayer&) {
                          menus().goMainMenu();
                          screenAt<InventoryScreen>("Ui/Screens/Inventory").Show();
                      },
-                     [](Traveller&) { screenAt<InventoryScreen>("Ui/Screens/Inventory").Hide(); }});
-    stops.push_back({"spells", [](Traveller&) { screenAt<SpellsScreen>("Ui/Screens/Spellbook").show(); },
-                     [](Traveller&) { screenAt<SpellsScreen>("Ui/Screens/Spellbook").hide(); }});
-    stops.push_back({"hero", [](Traveller&) { CharapterScreen::instance->show(); },
-                     [](Traveller&) { CharapterScreen::instance->hide(); }});
-    stops.push_back({"PvP ladder", [](Traveller&) { PvPScreen::instance->show(); },
-                     [](Traveller&) { PvPScreen::instance->hide(); }});
-    stops.push_back({"PvP records", [](Traveller&) { BattleRecordsManager::instance->showLocal(); },
-                     [](Traveller&) { BattleRecordsManager::instance->hide(); }});
-    stops.push_back({"world map", [](Traveller&) { menus().goWorldMenu(); }});
+                     [](LatePlayer&) { screenAt<InventoryScreen>("Ui/Screens/Inventory").Hide(); }});
+    stops.push_back({"spells", [](LatePlayer&) { screenAt<SpellsScreen>("Ui/Screens/Spellbook").show(); },
+                     [](LatePlayer&) { screenAt<SpellsScreen>("Ui/Screens/Spellbook").hide(); }});
+    stops.push_back({"hero", [](LatePlayer&) { CharapterScreen::instance->show(); },
+                     [](LatePlayer&) { CharapterScreen::instance->hide(); }});
+    stops.push_back({"PvP ladder", [](LatePlayer&) { PvPScreen::instance->show(); },
+                     [](LatePlayer&) { PvPScreen::instance->hide(); }});
+    stops.push_back({"PvP records", [](LatePlayer&) { BattleRecordsManager::instance->showLocal(); },
+                     [](LatePlayer&) { BattleRecordsManager::instance->hide(); }});
+    stops.push_back({"world map", [](LatePlayer&) { menus().goWorldMenu(); }});
     for (const char* map : {"Pinewood", "OrcShore", "MoralsMine", "FrostLand", "AshIsland", "CursedTower",
                             "DragonShire", "Arena", "Rootwarren1", "Glimmerdeep2", "Cinderforge3", "Hollowcrypt3"})
-        stops.push_back({fmt::format("map {}", map), [map](Traveller&) { menus().goMapMenu(map); }});
+        stops.push_back({fmt::format("map {}", map), [map](LatePlayer&) { menus().goMapMenu(map); }});
     stops.push_back({"battle",
-                     [](Traveller&) {
+                     [](LatePlayer&) {
                          menus().goMapMenu("Pinewood");
                          MonsterCatchManager::startHunt("Conehog");
                      },
-                     [](Traveller&) { MonsterCatchManager::endHunt(true); }});
+                     [](LatePlayer&) { MonsterCatchManager::endHunt(true); }});
     // The boss is fought from the map of its den, which keeps its battle's backdrop ready, as every map does its own.
     stops.push_back({"boss battle with six effects",
-                     [](Traveller& game) {
+                     [](LatePlayer& game) {
                          menus().goMapMenu("Rootwarren3");
                          for (int frame = 0; frame < 3 * 60; ++frame)
                              game.update();
                          huntWithEffects("Gnarlking");
                      },
-                     [](Traveller&) { MonsterCatchManager::endHunt(true); }});
+                     [](LatePlayer&) { MonsterCatchManager::endHunt(true); }});
     return stops;
 }
 
@@ -111,23 +90,23 @@ std::vector<Stop> everyStop() {
 /// each beside a bare draw of its quads.
 void everyScreen(benchmark::State& state) {
     for (auto _ : state) {
-        Traveller game;
+        LatePlayer game;
         for (const Stop& stop : everyStop()) {
             stop.go(game);
             for (int frame = 0; frame < 120; ++frame) {
-                game.holdTheBattle();
+                holdTheBattle();
                 game.update();
             }
             game.paint(game.update());
 
             std::vector<double> updating;
             for (int frame = 0; frame < updatedFrames; ++frame) {
-                game.holdTheBattle();
+                holdTheBattle();
                 updating.push_back(threadMillisecondsOf([&] { game.update(); }));
             }
             std::vector<double> whole, bare;
             for (int frame = 0; frame < paintedFrames; ++frame) {
-                game.holdTheBattle();
+                holdTheBattle();
                 const Pass* pass = nullptr;
                 whole.push_back(millisecondsOf([&] { game.paint(*(pass = &game.update())); }));
                 const Pass readyMade = *pass;
