@@ -29,6 +29,8 @@ foreach(file ${groups})
     string(APPEND index "text\t${name}\tcontent/text/groups/${file}\n")
 endforeach()
 
+# Of view-box units: a drawing of some 600 x 600 pixels or more, as the build renders them.
+set(halved_from_area 90000)
 find_content(drawings ${content}/art *.svg)
 foreach(file ${drawings})
     cmake_path(REMOVE_EXTENSION file OUTPUT_VARIABLE name)
@@ -38,6 +40,21 @@ foreach(file ${drawings})
         COMMAND rsvg-convert --zoom 2 --output ${output} ${content}/art/${file})
     list(APPEND rendered ${output})
     string(APPEND index "sprite\t${name}\tart/${name}.png\n")
+    # A large drawing is drawn at half the size too, for the screens that show it so: decoding that file reads a
+    # quarter of the pixels, and holds a quarter of them while it does.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${content}/art/${file})
+    file(STRINGS ${content}/art/${file} first LIMIT_COUNT 1)
+    if(first MATCHES "viewBox=\"[-0-9.]+ [-0-9.]+ ([0-9]+) ([0-9]+)\"")
+        math(EXPR area "${CMAKE_MATCH_1} * ${CMAKE_MATCH_2}")
+        if(area GREATER_EQUAL ${halved_from_area})
+            set(half ${assets}/art/${name}.half.png)
+            add_custom_command(
+                OUTPUT ${half} DEPENDS ${content}/art/${file} COMMENT "Drawing ${name} at half the size"
+                COMMAND rsvg-convert --zoom 1 --output ${half} ${content}/art/${file})
+            list(APPEND rendered ${half})
+            string(APPEND index "half-sprite\t${name}\tart/${name}.half.png\n")
+        endif()
+    endif()
 endforeach()
 
 list(TRANSFORM drawings PREPEND ${content}/art/)

@@ -41,10 +41,12 @@ protected:
                 checks.at(x, y) = (x + y) % 2 ? Pixel{255, 255, 255, 255} : Pixel{0, 0, 0, 255};
         savePng(bitmap, folder / "corner.png");
         savePng(checks, folder / "checks.png");
+        savePng(Bitmap(800, 800), folder / "large.png");
         std::ofstream(folder / "sprites.tsv") << "corner\t128\t128\t0\t128\t0\t0\t0\t0\n"
-                                              << "checks\t128\t128\t0\t128\t0\t0\t0\t0\n";
-        std::ofstream(folder / "index.tsv")
-            << "sprite\tcorner\tcorner.png\nsprite\tchecks\tchecks.png\ntable\tsprites\tsprites.tsv\n";
+                                              << "checks\t128\t128\t0\t128\t0\t0\t0\t0\n"
+                                              << "large\t400\t400\t0\t400\t0\t0\t0\t0\n";
+        std::ofstream(folder / "index.tsv") << "sprite\tcorner\tcorner.png\nsprite\tchecks\tchecks.png\n"
+                                            << "sprite\tlarge\tlarge.png\ntable\tsprites\tsprites.tsv\n";
     }
 
     ~TestArt() { std::filesystem::remove_all(folder); }
@@ -349,6 +351,31 @@ TEST_F(DrawingTest, AHiddenMenuKeptReadyWasDecodedAhead) {
     menu.show();
     expectPixels({{{600, 320}, white}, {{680, 400}, blue}});
     EXPECT_FALSE(SpriteRef::find("corner")->holdsPixels());
+}
+
+TEST_F(DrawingTest, AMenuOnItsWayHasOnlyTheLargePicturesThatItWillShowReadyUntilItShows) {
+    loadWorld("- {name: Ui, Canvas: {}, children: [{name: Menu, active: false, size: 400, children: ["
+              "{name: Backdrop, anchor: fill, Image: {sprite: large}}, {name: Icon, size: 64, Image: {sprite: corner}},"
+              "{name: OtherTab, active: false, anchor: fill, Image: {sprite: large}}]}]}");
+    Interface interface;
+    const auto upcoming = [&] {
+        DrawList list;
+        interface.layOut();
+        interface.draw(list);
+        std::vector<const Picture*> pictures;
+        for (const Quad& quad : list.upcoming())
+            pictures.push_back(quad.picture);
+        return pictures;
+    };
+    Node& menu = at("Ui/Menu");
+    interface.keepLargePicturesReady(menu);
+    const std::vector<const Picture*> backdrop{SpriteRef::find("large").get()};
+    EXPECT_EQ(upcoming(), backdrop);
+    EXPECT_EQ(upcoming(), backdrop);
+    menu.show();
+    upcoming();
+    menu.hide();
+    EXPECT_TRUE(upcoming().empty()) << "still kept after it was shown";
 }
 
 TEST_F(DrawingTest, AnExpectedSpriteIsDecodedAsideAndKeptWhileExpected) {
@@ -659,7 +686,7 @@ TEST_F(DrawingTest, ALargePictureIsStoredWithItsEdgesRepeatedTwiceRoundItsInk) {
 Sprite patternSprite(const std::filesystem::path& folder, int width, int height) {
     const std::string file = (folder / ("pattern-" + std::to_string(width) + ".png")).string();
     savePng(Pattern(width, height, 0).render(0), file);
-    return {"pattern", file, Vec2(float(width), float(height)) / 2.f, Vec2(0), {}};
+    return {"pattern", {file, {}}, Vec2(float(width), float(height)) / 2.f, Vec2(0), {}};
 }
 
 /// What the atlas stores of a pattern: two rings of its edges round it.

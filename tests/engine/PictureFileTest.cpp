@@ -1,5 +1,7 @@
+#include "engine/assets/SpriteLibrary.h"
 #include "engine/backend/Png.h"
 #include "engine/backend/Surface.h"
+#include "engine/content/ResourceIndex.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <SDL_image.h>
@@ -83,5 +85,18 @@ TEST(PictureFile, ALevelMadeAsItIsConvertedIsTheWholePictureHalved) {
             ASSERT_TRUE(loaded) << what;
             expectSame(wholeThenHalved(*decoded, level), *loaded, what + " from its file");
         }
+    }
+}
+
+TEST(PictureFile, ALargeDrawingIsReadFromItsHalfSizeFileForTheCoarserLevels) {
+    const ResourceIndex index = ResourceIndex::ofThisBuild();
+    const SpriteLibrary library(index);
+    const std::vector<std::string> names = index.names(ResourceKind::HalfSprite);
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        const std::optional<Bitmap> half = loadPng(*index.find(ResourceKind::HalfSprite, name));
+        ASSERT_TRUE(half) << name;
+        // Halving the full size rounds up, so a file of any other size would shift the picture on its page.
+        expectSame(*half, library.find(name)->render(1), name);
     }
 }

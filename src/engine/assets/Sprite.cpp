@@ -14,16 +14,20 @@ constexpr int outlineLevel = 3;
 
 }  // namespace
 
-Sprite::Sprite(std::string name, std::string file, Vec2 size, Vec2 pivot, Insets border)
+std::optional<Bitmap> SpriteFiles::decode(int level) const {
+    return level > 0 && !half.empty() ? loadPng(half, level - 1) : loadPng(full, level);
+}
+
+Sprite::Sprite(std::string name, SpriteFiles files, Vec2 size, Vec2 pivot, Insets border)
     : Picture(size * pixelsPerUnit), name(std::move(name)), size(size), pivot(pivot), border(border),
-      file(std::move(file)) {}
+      files(std::move(files)) {}
 
 const Bitmap& Sprite::pixels() const {
     wasRead = true;
     if (!bitmap) {
-        bitmap = loadPng(file);
+        bitmap = loadPng(files.full);
         if (!bitmap) {
-            Log::error("cannot read {}", file);
+            Log::error("cannot read {}", files.full);
             bitmap = Bitmap(1, 1);
         }
     }
@@ -33,7 +37,7 @@ const Bitmap& Sprite::pixels() const {
 Bitmap Sprite::render(int level) const {
     if (bitmap)
         return reduced(pixels(), level);
-    std::optional<Bitmap> decoded = loadPng(file, level);
+    std::optional<Bitmap> decoded = files.decode(level);
     return decoded ? std::move(*decoded) : reduced(pixels(), level);
 }
 

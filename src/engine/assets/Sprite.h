@@ -4,6 +4,15 @@
 #include "engine/assets/Picture.h"
 #include "engine/content/Reader.h"
 
+/// Where a drawing's pixels are read from, which a thread that decodes them copies rather than hold the sprite.
+struct SpriteFiles {
+    std::string full;  ///< At the zoom at which the build renders the drawings.
+    std::string half;  ///< At half that, for a large drawing; empty for the others.
+
+    /// Halved `level` times, from the half-size file where the level allows; nothing when it cannot be read.
+    std::optional<Bitmap> decode(int level) const;
+};
+
 /// One drawing under content/art/. Its measures, in view-box units, are known without its pixels, which are read
 /// when it is first drawn or probed. It lives as long as the Content; everyone else holds a SpriteRef.
 class Sprite final : public Picture {
@@ -11,7 +20,7 @@ public:
     /// In the interface a view-box unit is simply a layout unit.
     static constexpr float unitsPerWorldUnit = 128;
 
-    Sprite(std::string name, std::string file, Vec2 size, Vec2 pivot, Insets border);
+    Sprite(std::string name, SpriteFiles files, Vec2 size, Vec2 pivot, Insets border);
 
     const std::string name;
     const Vec2 size;
@@ -35,7 +44,7 @@ private:
 
     const Bitmap& pixels() const;
 
-    std::string file;
+    SpriteFiles files;
     mutable std::optional<Bitmap> bitmap;
     mutable std::optional<std::vector<Polygon>> outlines_;
     mutable bool wasRead = false;  ///< Since the library last looked.

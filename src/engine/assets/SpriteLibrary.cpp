@@ -43,16 +43,17 @@ SpriteLibrary::SpriteLibrary(const ResourceIndex& index) {
         const std::string name(fields[Name]);
         const Vec2 size(number(Width), number(Height));
         const Vec2 pivot = Vec2(number(PivotX), size.y - number(PivotY)) / size;
-        sprites.try_emplace(name, name, *file, size, pivot,
+        const std::string* half = index.find(ResourceKind::HalfSprite, name);
+        sprites.try_emplace(name, name, SpriteFiles{*file, half ? *half : ""}, size, pivot,
                             Insets{number(Left), number(Top), number(Right), number(Bottom)});
     }
 }
 
-std::optional<Bitmap> SpriteLibrary::decode(const std::string& file, bool isLarge, int level) {
+std::optional<Bitmap> SpriteLibrary::decode(const SpriteFiles& files, bool isLarge, int level) {
     std::unique_lock turn(largeDecodes, std::defer_lock);
     if (isLarge)
         turn.lock();
-    return loadPng(file, level);
+    return files.decode(level);
 }
 
 SpriteRef SpriteLibrary::find(std::string_view name) const {
@@ -62,12 +63,12 @@ SpriteRef SpriteLibrary::find(std::string_view name) const {
 
 SpriteLibrary::Decode SpriteLibrary::renderInBackground(const Sprite& sprite, int level) {
     const bool large = isLarge(sprite);
-    return poolFor(large).run([file = sprite.file, large, level] { return decode(file, large, level); });
+    return poolFor(large).run([files = sprite.files, large, level] { return decode(files, large, level); });
 }
 
 Bitmap SpriteLibrary::render(const Sprite& sprite, int level) {
     if (!sprite.bitmap && isLarge(sprite))
-        if (std::optional<Bitmap> decoded = decode(sprite.file, true, level))
+        if (std::optional<Bitmap> decoded = decode(sprite.files, true, level))
             return std::move(*decoded);
     return sprite.render(level);
 }

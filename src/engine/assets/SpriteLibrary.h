@@ -36,7 +36,7 @@ public:
 
 private:
     /// What `Sprite::render` gives, for a thread that must not hold on to the sprite itself.
-    static std::optional<Bitmap> decode(const std::string& file, bool isLarge, int level);
+    static std::optional<Bitmap> decode(const SpriteFiles& files, bool isLarge, int level);
 
     std::map<std::string, Sprite, std::less<>> sprites;
     std::map<const Sprite*, Decode> decoding;

@@ -5,8 +5,10 @@
 
 ResourceIndex::ResourceIndex(const std::string& folder) {
     static const std::map<std::string_view, ResourceKind> kinds = {
-        {"document", ResourceKind::Document}, {"text", ResourceKind::Text}, {"sprite", ResourceKind::Sprite},
-        {"sound", ResourceKind::Sound},       {"font", ResourceKind::Font}, {"table", ResourceKind::Table},
+        {"document", ResourceKind::Document}, {"text", ResourceKind::Text},
+        {"sprite", ResourceKind::Sprite},     {"half-sprite", ResourceKind::HalfSprite},
+        {"sound", ResourceKind::Sound},       {"font", ResourceKind::Font},
+        {"table", ResourceKind::Table},
     };
     const auto table = readFile(folder + "/index.tsv");
     if (!table)

@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-enum class ResourceKind { Document, Text, Sprite, Sound, Font, Table };
+/// A half sprite is a large drawing rendered again at half the size, under the same name.
+enum class ResourceKind { Document, Text, Sprite, HalfSprite, Sound, Font, Table };
 
 /// The build's list of every resource. A name only ever selects an entry and never becomes part of a path, so names
 /// from other players' files are safe to look up.

@@ -113,10 +113,13 @@ void MenuManager::hideBackground() {
 
 void MenuManager::leaveFor(Node& menu) {
     Transition::Play(menu, false, &menu == worldMenu, &menu == mapMenu);
-    // The picture behind the menus is too large to decode in the frame that shows it, and is decoded while the clouds
-    // close.
-    if (!background->isActive() && ScreenState::showsBackground(menu) && Interface::exists())
-        Interface::current().keepReady(*background);
+    // The picture behind the menus, and the menu's own large ones, take too long to decode in the frame that shows
+    // them, and are decoded while the clouds close.
+    if (Interface::exists()) {
+        Interface::current().keepLargePicturesReady(menu);
+        if (!background->isActive() && ScreenState::showsBackground(menu))
+            Interface::current().keepReady(*background);
+    }
     go();
     back = &menu != mainMenu;
 }
