@@ -5,19 +5,27 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 namespace {
 
-/// A tap on the main menu that opens another menu after a long while away from it, and the second that follows, at the
-/// pace of a real game: the worst frame, whose goal is one frame.
-double worstFrameOpening(RunningGame& game, void (MenuManager::*go)()) {
-    MenuManager::instance->goMainMenu();
+/// A tap that opens a screen after a long while away from it, and the second that follows, at the pace of a real game:
+/// the worst frame, whose goal is one frame. The game is first a second on the screen where the tap is made.
+double worstFrameOpening(RunningGame& game, const std::function<void()>& from, const std::function<void()>& go) {
+    from();
     for (int frame = 0; frame < 60; ++frame)
         game.paintAtSixtyFramesASecond();
     game.releaseUnused();
-    double worst = game.paintAtSixtyFramesASecond([go] { (*MenuManager::instance.*go)(); });
+    double worst = game.paintAtSixtyFramesASecond(go);
     for (int frame = 1; frame < 60; ++frame)
         worst = std::max(worst, game.paintAtSixtyFramesASecond());
     return worst;
+}
+
+/// The same, from the main menu.
+double worstFrameOpening(RunningGame& game, void (MenuManager::*go)()) {
+    return worstFrameOpening(
+        game, [] { MenuManager::instance->goMainMenu(); }, [go] { (*MenuManager::instance.*go)(); });
 }
 
 void worldMapAfterALongAbsence(benchmark::State& state) {
@@ -48,5 +56,20 @@ void menusAfterALongAbsence(benchmark::State& state) {
                    .goal = Goal{16.7}});
 }
 BENCHMARK(menusAfterALongAbsence)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// Back on the main menu, which shows the home island, after a region's map has let its art go.
+void mainMenuAfterALongAbsence(benchmark::State& state) {
+    RunningGame game;
+    game.wait(3);
+    std::vector<double> worst;
+    for (auto _ : state)
+        worst.push_back(worstFrameOpening(
+            game, [] { MenuManager::instance->goMapMenu("Pinewood"); }, [] { MenuManager::instance->goMainMenu(); }));
+    record(state, {.measure = "The main menu back from a region, the worst frame",
+                   .unit = "ms",
+                   .median = medianOf(worst),
+                   .goal = Goal{16.7}});
+}
+BENCHMARK(mainMenuAfterALongAbsence)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

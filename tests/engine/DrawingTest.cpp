@@ -276,7 +276,8 @@ TEST_F(DrawingTest, AWorldThatTheInterfaceHidesIsLeftOutAndNowAndThenKeptOnTheCa
     overlay = [&](DrawList& list) { list.add(nullptr, {}, {Vec2(-10), Vec2(1300, 800)}, red.withAlpha(alpha)); };
     expectPixels({{{660, 380}, red}});
     int withWorld = 0, kept = 0;
-    for (int frame = 0; frame < 1200; ++frame) {
+    for (int frame = 0; frame < 1210; ++frame) {  // Twenty seconds and a little.
+        stage.frame(frameSeconds);
         const DrawList& list = renderer.build();
         withWorld += list.quads().size() > 1;
         kept += !list.behind().empty();
@@ -299,9 +300,29 @@ TEST(Atlas, WhatIsKeptStaysOnTheCardAndWhatIsNotThereIsNotLoadedForIt) {
         atlas.keep(there, 0);
         atlas.keep(away, 0);
     }
-    EXPECT_FALSE(atlas.releaseIdle(10));
+    EXPECT_FALSE(atlas.releaseIdle(10, 10));
     atlas.find(there, 0);
     EXPECT_EQ(painter.uploads, 1);
+}
+
+TEST_F(DrawingTest, ArtUndrawnForHalfAMinuteOfPlayGoesAtAnyFrameRate) {
+    for (const float seconds : {1.f / 60, 1.f / 4}) {
+        SCOPED_TRACE(seconds);
+        loadWorld("- {name: A, SpriteRenderer: {sprite: corner}}");
+        renderer.build();
+        renderer.batch();
+        at("A").hide();
+        const auto heldAfter = [&](float played) {
+            for (float elapsed = 0; elapsed < played; elapsed += seconds) {
+                stage.frame(seconds);
+                renderer.build();
+                renderer.batch();
+            }
+            return renderer.atlas()->holding().bytes();
+        };
+        EXPECT_GT(heldAfter(28), 0);
+        EXPECT_EQ(heldAfter(6), 0);
+    }
 }
 
 TEST_F(DrawingTest, AShrinkingSpriteShowsItsFinerLevelUntilTheNewOneIsDecoded) {
@@ -353,10 +374,11 @@ TEST_F(DrawingTest, AHiddenMenuKeptReadyWasDecodedAhead) {
     EXPECT_FALSE(SpriteRef::find("corner")->holdsPixels());
 }
 
-TEST_F(DrawingTest, AMenuOnItsWayHasOnlyTheLargePicturesThatItWillShowReadyUntilItShows) {
+TEST_F(DrawingTest, AMenuOnItsWayHasWhatItWillShowReadyUntilItShows) {
     loadWorld("- {name: Ui, Canvas: {}, children: [{name: Menu, active: false, size: 400, children: ["
-              "{name: Backdrop, anchor: fill, Image: {sprite: large}}, {name: Icon, size: 64, Image: {sprite: corner}},"
-              "{name: OtherTab, active: false, anchor: fill, Image: {sprite: large}}]}]}");
+              "{name: Backdrop, anchor: fill, Image: {sprite: large}},"
+              "{name: BelowTheScreen, position: [0, -2000], size: 64, Image: {sprite: corner}},"
+              "{name: OtherTab, active: false, anchor: fill, Image: {sprite: corner}}]}]}");
     Interface interface;
     const auto upcoming = [&] {
         DrawList list;
@@ -368,7 +390,7 @@ TEST_F(DrawingTest, AMenuOnItsWayHasOnlyTheLargePicturesThatItWillShowReadyUntil
         return pictures;
     };
     Node& menu = at("Ui/Menu");
-    interface.keepLargePicturesReady(menu);
+    interface.keepShownReady(menu);
     const std::vector<const Picture*> backdrop{SpriteRef::find("large").get()};
     EXPECT_EQ(upcoming(), backdrop);
     EXPECT_EQ(upcoming(), backdrop);
@@ -611,13 +633,13 @@ TEST_F(DrawingTest, AMostlyEmptyPageMovesOntoAnotherAndGoesWithItsLastPicture) {
     show({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
     EXPECT_EQ(painter.textures, 2);
     show({8, 9});
-    batcher.atlas.releaseIdle(0);
+    batcher.atlas.releaseIdle(0, 0);
     const Bitmap moved = show({8, 9});
     EXPECT_EQ(painter.textures, 1);
     EXPECT_EQ(colourAt(moved, 50), green.toHex());
     EXPECT_EQ(colourAt(moved, 400), blue.toHex());
     show({});
-    batcher.atlas.releaseIdle(0);
+    batcher.atlas.releaseIdle(0, 0);
     EXPECT_EQ(painter.textures, 0);
 }
 
@@ -739,7 +761,7 @@ TEST_F(DrawingTest, APictureReleasedOnItsWayToTheCardSendsNoMoreStrips) {
     Atlas atlas(painter);
     prepareUntilArriving(atlas, painter, sprite);
     atlas.nextFrame();
-    EXPECT_TRUE(atlas.releaseIdle(0));
+    EXPECT_TRUE(atlas.releaseIdle(0, 0));
     EXPECT_TRUE(painter.textures.empty());
     for (int frame = 0; frame < 5; ++frame)
         EXPECT_NO_THROW(atlas.nextFrame());
@@ -764,7 +786,7 @@ TEST_F(DrawingTest, APictureMovedToAnotherPageOnItsWayToTheCardArrivesWholeThere
     // The sprite joins the tenth on the second page. Without the first and the tenth, the sprite is alone on a mostly
     // empty page, and moves to the first before its last strip.
     prepareUntilArriving(atlas, painter, sprite, drawMiddle);
-    atlas.releaseIdle(0);
+    atlas.releaseIdle(0, 0);
     ASSERT_EQ(painter.textures.size(), 2u);
     for (int frame = 0; frame < 3; ++frame) {
         atlas.nextFrame();
@@ -786,7 +808,7 @@ TEST_F(DrawingTest, TheCardHoldsNoMoreThanSixtyFourMegabytesOfArtUnlessTheLastFr
     atlas.nextFrame();
     for (const Swatch& swatch : swatches)
         atlas.find(swatch, 0);
-    EXPECT_FALSE(atlas.releaseIdle(1000));
+    EXPECT_FALSE(atlas.releaseIdle(1000, 120));
     EXPECT_EQ(painter.textures, 7) << "all were drawn just now";
     const std::int64_t ownBytes = std::int64_t(2052) * 2052 * 4;  // Two rings of pixels round each.
     EXPECT_EQ(atlas.holding().ownTextures, 7);
@@ -797,7 +819,7 @@ TEST_F(DrawingTest, TheCardHoldsNoMoreThanSixtyFourMegabytesOfArtUnlessTheLastFr
         for (std::size_t index = 1 + std::size_t(frame > 100); index < swatches.size(); ++index)
             atlas.find(swatches[index], 0);
     }
-    EXPECT_TRUE(atlas.releaseIdle(1000));
+    EXPECT_TRUE(atlas.releaseIdle(1000, 120));
     EXPECT_EQ(painter.textures, 6) << "the first, undrawn the longest, made room";
     EXPECT_EQ(atlas.holding().bytes(), 6 * ownBytes);
     atlas.find(swatches[1], 0);

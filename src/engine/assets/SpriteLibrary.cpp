@@ -12,15 +12,17 @@ namespace {
 /// The columns that tools/measure-art writes. The pivot is in view-box units from the top left.
 enum Column { Name, Width, Height, PivotX, PivotY, Left, Top, Right, Bottom, ColumnCount };
 
-/// A picture of more pixels than this, a backdrop or a map, holds some 20 MB while it is decoded and shrunk, and twice
-/// that when it is wanted at full size. Such decodes take turns on a worker of their own, so that those which one
-/// change of screen starts together neither add up nor hold up the small ones; one that is wanted at once, and so
-/// runs where it is asked for, waits for its turn too.
+/// A file of more pixels than this holds 11 MB or more while it is decoded and converted: a backdrop's half-size file
+/// does, and its full-size one 45 MB. Such decodes take turns on a worker of their own, so that those which one change
+/// of screen starts together neither add up nor hold up the small ones; one that is wanted at once, and so runs where
+/// it is asked for, waits for its turn too.
 constexpr float largestSharedDecode = 1024 * 1024;
 std::mutex largeDecodes;
 
-bool isLarge(const Sprite& sprite) {
-    return sprite.pixelSize().x * sprite.pixelSize().y > largestSharedDecode;
+/// Whether the file that the level is decoded from is large.
+bool isLarge(Vec2 pixelSize, const SpriteFiles& files, int level) {
+    const float pixels = pixelSize.x * pixelSize.y;
+    return (level > 0 && !files.half.empty() ? pixels / 4 : pixels) > largestSharedDecode;
 }
 
 ThreadPool& poolFor(bool isLarge) {
@@ -62,12 +64,12 @@ SpriteRef SpriteLibrary::find(std::string_view name) const {
 }
 
 SpriteLibrary::Decode SpriteLibrary::renderInBackground(const Sprite& sprite, int level) {
-    const bool large = isLarge(sprite);
+    const bool large = isLarge(sprite.pixelSize(), sprite.files, level);
     return poolFor(large).run([files = sprite.files, large, level] { return decode(files, large, level); });
 }
 
 Bitmap SpriteLibrary::render(const Sprite& sprite, int level) {
-    if (!sprite.bitmap && isLarge(sprite))
+    if (!sprite.bitmap && isLarge(sprite.pixelSize(), sprite.files, level))
         if (std::optional<Bitmap> decoded = decode(sprite.files, true, level))
             return std::move(*decoded);
     return sprite.render(level);

@@ -15,10 +15,9 @@ constexpr std::int64_t bytesMovedAFrame = std::int64_t(1) << 20;
 /// the pages moved: a software renderer uploads about a megabyte a millisecond, and a backdrop's 6.4 MB in one frame
 /// took 7 to 10 ms of it.
 constexpr std::int64_t bytesUploadedAFrame = std::int64_t(1) << 20;
-/// Beyond this many bytes of textures, the pictures undrawn the longest go before they are idle, once they have been
-/// undrawn for `leastIdleFrames`. What the last frames showed stays, however much it is.
+/// Beyond this many bytes of textures, the pictures undrawn the longest go before they are idle, once the recent frames
+/// have not drawn them. What those showed stays, however much it is.
 constexpr std::int64_t budget = std::int64_t(64) << 20;
-constexpr int leastIdleFrames = 2 * 60;
 /// Of glyphs made ahead in one frame: a large outlined letter takes about a millisecond.
 constexpr float largestMadeArea = 100 * 100;
 
@@ -272,12 +271,12 @@ void Atlas::release(const Entry& entry) {
         painter.destroyTexture(entry.texture);
 }
 
-bool Atlas::releaseIdle(int frames) {
+bool Atlas::releaseIdle(int idleFrames, int recentFrames) {
     isCompactionDue = true;
     std::erase_if(decoding, [](const auto& keyed) { return keyed.second.isReady(); });
     const std::size_t entryCount = entries.size();
     std::erase_if(entries, [&](const auto& keyed) {
-        const bool isIdle = frame - keyed.second.lastFrame > frames;
+        const bool isIdle = frame - keyed.second.lastFrame > idleFrames;
         if (isIdle) {
             release(keyed.second);
             arriving.erase(keyed.first);
@@ -287,7 +286,7 @@ bool Atlas::releaseIdle(int frames) {
     std::int64_t held = holding().bytes();
     std::vector<std::pair<std::int64_t, std::uint64_t>> undrawn;  // The frame each was last drawn in, and its key.
     for (const auto& [key, entry] : entries)
-        if (frame - entry.lastFrame > leastIdleFrames)
+        if (frame - entry.lastFrame > recentFrames)
             undrawn.emplace_back(entry.lastFrame, key);
     std::ranges::sort(undrawn);
     for (auto next = undrawn.begin(); held > budget && next != undrawn.end(); ++next) {

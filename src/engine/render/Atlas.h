@@ -46,9 +46,10 @@ public:
     /// Before anything of the frame is drawn, moves some of what is left on a page that releases emptied onto the
     /// others, and puts the next strips of the pictures on their way onto the card.
     void nextFrame();
-    /// Drops what was drawn neither in this frame nor in that many before it, and when the rest is more than the card
-    /// should hold, what has gone undrawn the longest. Returns whether anything went.
-    bool releaseIdle(int frames);
+    /// Drops what was drawn neither in this frame nor in `idleFrames` before it, and when the rest is more than the
+    /// card should hold, what has gone undrawn the longest of what the last `recentFrames` did not draw. Returns
+    /// whether anything went.
+    bool releaseIdle(int idleFrames, int recentFrames);
 
     /// The bytes of textures held: shared pages, whatever their fullness, and the pictures that have one to themselves.
     struct Holding {

@@ -42,13 +42,10 @@ public:
         upcoming_.insert(upcoming_.end(), other.upcoming_.begin(), other.upcoming_.end());
         behind_.insert(behind_.end(), other.behind_.begin(), other.behind_.end());
     }
-    /// Counts all that `hidden` would show among the upcoming pictures, so that it is ready when it is shown; only the
-    /// pictures of at least `leastPixels` at full size, if given.
-    void expect(const DrawList& hidden, float leastPixels = 0) {
+    /// Counts all that `hidden` would show among the upcoming pictures, so that it is ready when it is shown.
+    void expect(const DrawList& hidden) {
         for (const auto* quads : {&hidden.quads_, &hidden.upcoming_})
-            std::ranges::copy_if(*quads, std::back_inserter(upcoming_), [leastPixels](const Quad& quad) {
-                return quad.picture && quad.picture->pixelSize().x * quad.picture->pixelSize().y >= leastPixels;
-            });
+            std::ranges::copy_if(*quads, std::back_inserter(upcoming_), &Quad::picture);
     }
     /// Counts what `covered` shows among the pictures behind.
     void keep(const DrawList& covered) {

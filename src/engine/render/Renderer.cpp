@@ -8,6 +8,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/LiveList.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Stage.h"
 
 #include <malloc.h>
 
@@ -15,10 +16,17 @@
 
 namespace {
 
-constexpr int framesBetweenReleases = 2 * 60;
-constexpr int framesUntilIdle = 30 * 60;
-/// A world that the interface hides is still drawn in one frame of so many, which keeps its art loaded.
-constexpr int framesBetweenHiddenWorlds = 10 * 60;
+/// Seconds of the stage's time.
+constexpr double secondsBetweenReleases = 2;
+constexpr double secondsUntilIdle = 30;
+/// Beyond the atlas's budget, what went undrawn for this long goes too.
+constexpr double secondsShownRecently = 2;
+/// A world that the interface hides is still drawn now and then, which keeps its art loaded.
+constexpr double secondsBetweenHiddenWorlds = 10;
+
+double now() {
+    return stage().time.unscaledNow;
+}
 
 }  // namespace
 
@@ -52,13 +60,14 @@ const DrawList& Renderer::build() {
     const bool isHidden = batcher && std::ranges::any_of(overlay.quads(), [&](const Quad& quad) {
                               return batcher->hidesScreen(quad, screen);
                           });
-    framesHidden = isHidden ? framesHidden + 1 : 0;
-    if (camera && framesHidden == 0) {
+    if (camera && !isHidden) {
         world.draw(*camera, list);
-    } else if (camera && framesHidden % framesBetweenHiddenWorlds == 0) {
+        worldLastDrawn = now();
+    } else if (camera && now() - worldLastDrawn >= secondsBetweenHiddenWorlds) {
         behind.reset(screen);
         world.draw(*camera, behind);
         list.keep(behind);
+        worldLastDrawn = now();
     }
     list.append(overlay);
     return list;
@@ -74,8 +83,11 @@ const Pass& Renderer::batch() {
     pass.targetSize = screen.windowPixelSize();
     pass.origin = screen.viewport().min;
     pass.barColor = Screen::barColor;
-    if (++framesSinceRelease >= framesBetweenReleases)
-        release(framesUntilIdle);
+    ++framesBatched;
+    if (releases.empty())
+        releases.emplace_back(now(), framesBatched);
+    else if (now() - releases.back().first >= secondsBetweenReleases)
+        release(secondsUntilIdle);
     return pass;
 }
 
@@ -100,15 +112,26 @@ void Renderer::paintRenderTextures() {
     }
 }
 
-void Renderer::release(int idleFrames) {
-    framesSinceRelease = 0;
+int Renderer::framesWithin(double seconds) const {
+    const double since = now() - seconds;
+    const auto before =
+        std::find_if(releases.rbegin(), releases.rend(), [&](const auto& at) { return at.first <= since; });
+    return int(framesBatched - (before == releases.rend() ? 0 : before->second));
+}
+
+void Renderer::release(double idleSeconds) {
+    const int idleFrames = idleSeconds > 0 ? framesWithin(idleSeconds) : 0;
+    const int recentFrames = std::min(idleFrames, framesWithin(secondsShownRecently));
+    releases.emplace_back(now(), framesBatched);
+    while (releases.size() > 2 && releases[1].first <= now() - secondsUntilIdle)
+        releases.pop_front();
     bool hasFreed = Content::current().sprites().releaseUnread();
     // A release since the frame was built, as the one that comes due in its batching, has already counted its glyphs
     // idle once: without this, giving back what the frame did not show just after that one gave back all of them.
     if (Font::exists())
-        Font::current().forgetUndrawn(idleFrames / framesBetweenReleases + releasesSinceBuild++);
+        Font::current().forgetUndrawn(int(idleSeconds / secondsBetweenReleases) + releasesSinceBuild++);
     if (batcher)
-        hasFreed |= batcher->atlas.releaseIdle(idleFrames);
+        hasFreed |= batcher->atlas.releaseIdle(idleFrames, recentFrames);
     // Large blocks go back to the system when they are freed, but the small ones of a screen left (glyphs, small
     // pictures, the software renderer's own) leave holes in the heaps that were 7 to 15 MB of what is resident. Giving
     // those pages back takes 1 to 2 ms, now and then 9, and so runs on another thread.

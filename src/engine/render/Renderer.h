@@ -4,6 +4,7 @@
 #include "engine/render/WorldDrawer.h"
 #include "support/Current.h"
 
+#include <deque>
 #include <functional>
 #include <future>
 
@@ -39,7 +40,11 @@ public:
 private:
     void paint();
     void paintRenderTextures();
-    void release(int idleFrames);
+    /// Lets go what has been idle for that many seconds of the stage's time, so that a game that runs at fewer frames
+    /// a second keeps its art for as long.
+    void release(double idleSeconds);
+    /// The frames batched in that many seconds up to now, as far back as the releases recall.
+    int framesWithin(double seconds) const;
 
     Window& window;
     std::function<void(DrawList&)> drawInterface;
@@ -49,8 +54,10 @@ private:
     DrawList behind;   ///< The world while the interface hides it.
     std::optional<Batcher> batcher;
     Pass pass;
-    int framesSinceRelease = 0;
+    std::int64_t framesBatched = 0;
+    /// When each release of the last half minute came, and the frames batched by then.
+    std::deque<std::pair<double, std::int64_t>> releases;
     int releasesSinceBuild = 0;  ///< The font counts its glyphs' idleness in releases.
-    int framesHidden = 0;        ///< In a row, by the interface.
+    double worldLastDrawn = 0;   ///< The stage's time, of the last frame that drew the world or kept its art.
     std::future<void> trimming;
 };

@@ -9,9 +9,6 @@
 
 namespace {
 
-/// Of a picture at full size that takes longer to decode than a frame lasts, as a backdrop or a castle does.
-constexpr float largePicturePixels = 600 * 600;
-
 bool covers(const Node& node, Vec2 point) {
     return node.worldRect().contains(point) && node.rect().contains(node.worldToLocal(point));
 }
@@ -87,7 +84,7 @@ void Interface::keepReady(Node& node, std::vector<float> scales) {
         *held = {&node, std::move(scales)};
 }
 
-void Interface::keepLargePicturesReady(Node& node) {
+void Interface::keepShownReady(Node& node) {
     const auto held = std::ranges::find(kept, &node, [](const Kept& each) { return each.node.get(); });
     if (held == kept.end())
         kept.push_back({&node, {1}, true});
@@ -99,8 +96,8 @@ void Interface::letGo(const Node& node) {
 
 void Interface::drawHidden(DrawList& list) {
     std::erase_if(kept,
-                  [](const Kept& held) { return !held.node || (held.onlyLargeShown && held.node->isActiveInTree()); });
-    for (const auto& [node, scales, onlyLargeShown] : kept) {
+                  [](const Kept& held) { return !held.node || (held.isOnItsWay && held.node->isActiveInTree()); });
+    for (const auto& [node, scales, isOnItsWay] : kept) {
         if (node->isActiveInTree() || scales.empty())
             continue;
         // One scale a frame, in turn, which is as fast as the atlas makes them. The scales are the node's own, as an
@@ -111,14 +108,14 @@ void Interface::drawHidden(DrawList& list) {
         const Vec2 scale = scales[stage().time.frameCount % scales.size()] / own;
         WidgetContext context;
         context.squeeze = Affine::of(node->worldRect().centre() * (Vec2(1) - scale), 0, scale);
-        hidden.reset(Rect{Vec2(-1e6f), Vec2(1e6f)});
-        // Its hidden parts too, unless only what it shows is wanted, since those are what its animations show.
-        node->walk(onlyLargeShown ? Search::Active : Search::All, [&](const Node& below) {
+        // Its hidden parts too, since those are what its animations show; of one on its way, what it is about to show.
+        hidden.reset(isOnItsWay ? Screen::current().rect() : Rect{Vec2(-1e6f), Vec2(1e6f)});
+        node->walk(isOnItsWay ? Search::Active : Search::All, [&](const Node& below) {
             for (const auto& component : below.components())
                 if (const auto* widget = component->as<Widget>())
                     widget->draw(hidden, context);
         });
-        list.expect(hidden, onlyLargeShown ? largePicturePixels : 0);
+        list.expect(hidden);
     }
 }
 

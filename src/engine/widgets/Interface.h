@@ -27,9 +27,9 @@ public:
     /// until the node is destroyed. It is drawn with each of `scales` in turn as its own scale, about its centre, as an
     /// animation that scales it would show it.
     void keepReady(Node& node, std::vector<float> scales = {1});
-    /// Has only the large pictures that a hidden node's active parts would show decoded ahead, such as a backdrop,
-    /// which each take longer than a frame. It holds until the node is shown, `letGo`, or the node is destroyed.
-    void keepLargePicturesReady(Node& node);
+    /// Has only what a hidden node's active parts would show on the screen decoded ahead, as a menu on its way does.
+    /// It holds until the node is shown, `letGo`, or the node is destroyed.
+    void keepShownReady(Node& node);
     void letGo(const Node& node);
 
     /// The front node that takes a pointer at that point of the screen, or null if it goes through to nothing.
@@ -47,7 +47,7 @@ private:
     struct Kept {
         Ref<Node> node;
         std::vector<float> scales;
-        bool onlyLargeShown = false;
+        bool isOnItsWay = false;
     };
 
     std::vector<Kept> kept;

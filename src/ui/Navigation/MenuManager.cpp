@@ -113,10 +113,10 @@ void MenuManager::hideBackground() {
 
 void MenuManager::leaveFor(Node& menu) {
     Transition::Play(menu, false, &menu == worldMenu, &menu == mapMenu);
-    // The picture behind the menus, and the menu's own large ones, take too long to decode in the frame that shows
-    // them, and are decoded while the clouds close.
+    // What the menu shows, and the picture behind the menus, which is too large to decode in the frame that shows it,
+    // are decoded while the clouds close.
     if (Interface::exists()) {
-        Interface::current().keepLargePicturesReady(menu);
+        Interface::current().keepShownReady(menu);
         if (!background->isActive() && ScreenState::showsBackground(menu))
             Interface::current().keepReady(*background);
     }
