@@ -188,8 +188,19 @@ private:
     int depth = 0;
 };
 
+/// A blueprint lives as long as its content, and its lists grew one entry at a time.
+void shrink(Blueprint& node) {
+    node.properties.shrink_to_fit();
+    node.components.shrink_to_fit();
+    node.children.shrink_to_fit();
+    for (Blueprint& child : node.children)
+        shrink(child);
+}
+
 }  // namespace
 
 Blueprint Blueprint::expand(Content& content, const Source& document, ErrorList& errors) {
-    return Expander(content, errors).expandDocument(document, nullptr);
+    Blueprint node = Expander(content, errors).expandDocument(document, nullptr);
+    shrink(node);
+    return node;
 }
