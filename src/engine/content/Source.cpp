@@ -130,7 +130,8 @@ std::string_view Source::internKey(std::string_view key) {
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
     static std::mutex mutex;
-    static std::unordered_set<std::string, Hash, std::equal_to<>> keys;
+    // Never destroyed, so that the keys outlive whatever holds them, in any order of destruction at exit.
+    static auto& keys = *new std::unordered_set<std::string, Hash, std::equal_to<>>;
     const std::lock_guard lock(mutex);
     auto known = keys.find(key);
     if (known == keys.end())
