@@ -46,9 +46,9 @@ std::string Localisation::text(std::string_view key) const {
 }
 
 void Localisation::readEntry(Reader& reader, const Source& entry) {
-    const auto [slot, isNew] = texts.try_emplace(entry.key);
+    const auto [slot, isNew] = texts.try_emplace(std::string(entry.key));
     if (!isNew)
-        return reader.error(entry, "another file already has the text \"" + entry.key + '"');
+        return reader.error(entry, fmt::format("another file already has the text \"{}\"", entry.key));
     for (std::size_t i = 0; i < languages.size(); ++i) {
         const Source* translation = entry.find(languages[i]);
         if (translation && !translation->text.empty())

@@ -15,7 +15,7 @@ bool isSwitch(std::string_view value) {
 
 Settings::Settings(const Source& file) {
     for (const Source& entry : file.items)
-        values[entry.key] = entry.text;
+        values[std::string(entry.key)] = entry.text;
 }
 
 void Settings::set(std::string_view key, std::string value) {

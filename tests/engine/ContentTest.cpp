@@ -57,6 +57,29 @@ TEST_F(ContentFiles, ATemplateTakesArgumentsAndOverrides) {
     EXPECT_EQ(at("Box").childCount(), 3);
 }
 
+// Uses of a template share what the template's document says until they change it.
+TEST_F(ContentFiles, EachUseChangesItsOwnCopyAndASceneLoadsAgainAsItDid) {
+    content.addDocument("box", R"(
+        params: {mood: Calm}
+        Gadget: {count: 1, traits: [{mood: $mood}]}
+        children: [{name: Lid, Gadget: {label: lid}}])");
+    load(R"(children:
+      - {use: box, name: Cross, with: {mood: Cross}, Gadget: {count: 2}, children: [{name: Lid, Gadget: {label: shut}}]}
+      - {use: box, name: Plain})");
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again ? "loaded again" : "loaded");
+        EXPECT_EQ(gadget("Cross").traits.at(0).mood, Mood::Cross);
+        EXPECT_EQ(gadget("Cross").count, 2);
+        EXPECT_EQ(gadget("Cross/Lid").label, "shut");
+        EXPECT_EQ(gadget("Plain").traits.at(0).mood, Mood::Calm);
+        EXPECT_EQ(gadget("Plain").count, 1);
+        EXPECT_EQ(gadget("Plain/Lid").label, "lid");
+        gadget("Cross").count = 5;
+        stage.loadScene("Test1");
+        frames(1);
+    }
+}
+
 TEST_F(ContentFiles, ACloneTalksToItsOwnPartsAndStillToOutsiders) {
     load(R"yaml(children:
       - {name: Outside, Gadget: {}}

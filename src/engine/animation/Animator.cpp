@@ -126,7 +126,7 @@ void Animator::onEnable() {
     if (current)
         pose();
     else if (states.source)
-        restart(states.source->items.front().key);
+        restart(std::string(states.source->items.front().key));
 }
 
 void Animator::onLateFrame() {
@@ -156,7 +156,7 @@ const Source& Animator::written(std::string_view state) const {
 }
 
 std::unique_ptr<Animator::State> Animator::bind(Reader& reader, const Source& source) const {
-    auto state = std::make_unique<State>(State{source.key, {}});
+    auto state = std::make_unique<State>(State{std::string(source.key), {}});
     Clip& clip = state->clip;
     readValue(reader, source, clip);
 

@@ -207,7 +207,7 @@ std::unique_ptr<Track> Track::read(Reader& reader, const Source& entry) {
     Node* node = colon == entry.key.npos ? reader.node() : reader.findNode(entry.withText(entry.key.substr(0, colon)));
     if (!node)
         return nullptr;
-    const std::string property = entry.key.substr(colon + 1);
+    const std::string property(entry.key.substr(colon + 1));
     auto track = (property.find('.') == property.npos ? readNodeTrack : readFieldTrack)(reader, entry, *node, property);
     if (!track)
         reader.error(entry, node->name + " has no \"" + property + "\" to animate");

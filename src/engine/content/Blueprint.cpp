@@ -2,6 +2,8 @@
 
 #include "engine/content/Content.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 constexpr int maxTemplateDepth = 32;
@@ -18,7 +20,7 @@ public:
     Blueprint expandDocument(const Source& document, const Source* arguments) {
         Source filled = document;
         substitute(filled, bindParameters(document, arguments));
-        std::erase_if(filled.items, [](const Source& entry) { return entry.key == "params"; });
+        filled.items.eraseIf([](const Source& entry) { return entry.key == "params"; });
         return expandNode(filled);
     }
 
@@ -35,7 +37,7 @@ private:
         else if (arguments)
             for (const Source& argument : arguments->items) {
                 if (!declared || !declared->find(argument.key))
-                    error(argument, "the template has no parameter \"" + argument.key + '"');
+                    error(argument, fmt::format("the template has no parameter \"{}\"", argument.key));
                 if (!argument.isNull())
                     bound.push_back(&argument);
             }
@@ -53,31 +55,43 @@ private:
         return match == parameters.end() ? nullptr : *match;
     }
 
-    /// "$name" becomes the argument whatever its shape; "${name}" splices its text into a longer one.
-    void substitute(Source& source, const Parameters& parameters) {
-        for (Source& item : source.items)
-            substitute(item, parameters);
+    /// "$name" becomes the argument whatever its shape; "${name}" splices its text into a longer one. Returns whether
+    /// anything changed: entries that nothing changes stay shared with the document.
+    bool substitute(Source& source, const Parameters& parameters) {
+        bool changed = false;
+        for (std::size_t index = 0; index < source.items.size(); ++index) {
+            Source item = source.items[index];
+            if (substitute(item, parameters)) {
+                source.items.edit()[index] = std::move(item);
+                changed = true;
+            }
+        }
         std::string& text = source.text;
         if (text.size() > 1 && text[0] == '$' && text[1] >= 'a' && text[1] <= 'z') {
             if (const Source* argument = lookUp(parameters, source, text.substr(1)))
                 replaceValue(source, *argument);
+            changed = true;
         } else {
             for (std::size_t at = 0, end; (end = text.find('}', at = text.find("${", at))) != text.npos;) {
                 const Source* argument = lookUp(parameters, source, text.substr(at + 2, end - at - 2));
                 const std::string_view piece = argument ? std::string_view(argument->text) : "";
                 text.replace(at, end - at + 1, piece);
                 at += piece.size();
+                changed = true;
             }
         }
-        if (source.kind == Source::Kind::Include)
+        if (source.kind == Source::Kind::Include) {
             if (const Source* included = load(source))
                 replaceValue(source, *included);
+            changed = true;
+        }
+        return changed;
     }
 
     static void replaceValue(Source& source, const Source& value) {
-        std::string key = std::move(source.key);
+        const std::string_view key = source.key;
         source = value;
-        source.key = std::move(key);
+        source.key = key;
     }
 
     const Source* load(const Source& name) {
@@ -130,12 +144,14 @@ private:
         } else if (inherited == node.components.end()) {
             node.components.push_back(component);
         } else if (inherited->isMap() && component.isMap()) {
+            std::vector<Source> fields(inherited->items.begin(), inherited->items.end());
             for (const Source& field : component.items) {
                 if (field.isNull())
                     continue;
-                std::erase_if(inherited->items, [&](const Source& old) { return old.key == field.key; });
-                inherited->items.push_back(field);
+                std::erase_if(fields, [&](const Source& old) { return old.key == field.key; });
+                fields.push_back(field);
             }
+            inherited->items = std::move(fields);
         } else if (!component.isNull()) {
             *inherited = component;
         }
@@ -172,8 +188,19 @@ private:
     int depth = 0;
 };
 
+/// A blueprint lives as long as its content, and its lists grew one entry at a time.
+void shrink(Blueprint& node) {
+    node.properties.shrink_to_fit();
+    node.components.shrink_to_fit();
+    node.children.shrink_to_fit();
+    for (Blueprint& child : node.children)
+        shrink(child);
+}
+
 }  // namespace
 
 Blueprint Blueprint::expand(Content& content, const Source& document, ErrorList& errors) {
-    return Expander(content, errors).expandDocument(document, nullptr);
+    Blueprint node = Expander(content, errors).expandDocument(document, nullptr);
+    shrink(node);
+    return node;
 }

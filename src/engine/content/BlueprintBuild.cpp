@@ -2,6 +2,8 @@
 #include "engine/content/Content.h"
 #include "engine/content/Fields.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 /// A named anchor also puts the pivot on that side, so that `position` is the gap to the parent's edge.
@@ -55,7 +57,7 @@ T read(Reader& reader, const Source& source) {
 void readProperties(Reader& reader, const std::vector<Source>& properties, Node& node) {
     std::optional<Insets> insets;
     for (const Source& source : properties) {
-        const std::string& key = source.key;
+        const std::string_view key = source.key;
         if (key == "active")
             node.setActive(read<bool>(reader, source));
         else if (key == "tag")
@@ -77,7 +79,7 @@ void readProperties(Reader& reader, const std::vector<Source>& properties, Node&
         else if (key == "inset")
             readValue(reader, source, insets);
         else
-            reader.error(source, "unknown key \"" + key + '"');
+            reader.error(source, fmt::format("unknown key \"{}\"", key));
     }
     if (insets)
         applyInsets(node, *insets);
@@ -98,7 +100,7 @@ Node& buildShape(const Blueprint& blueprint, Node& parent, std::vector<Unread>& 
         if (const ComponentType* type = Content::current().types.find(source.key))
             unread.push_back({&node.add(type->make()), type, &source});
         else
-            reader.error(source, "unknown component \"" + source.key + '"');
+            reader.error(source, fmt::format("unknown component \"{}\"", source.key));
     }
     for (const Blueprint& child : blueprint.children)
         buildShape(child, node, unread, errors);
@@ -114,7 +116,7 @@ void readComponent(const Unread& unread, ErrorList& errors) {
         return readFields(reader, *source, type->fields, object);
     component->setEnabled(read<bool>(reader, *enabled));
     Source rest = *source;
-    std::erase_if(rest.items, [](const Source& entry) { return entry.key == "enabled"; });
+    rest.items.eraseIf([](const Source& entry) { return entry.key == "enabled"; });
     readFields(reader, rest, type->fields, object);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/content/ComponentTypes.h"
 
 #include <boost/core/demangle.hpp>
+#include <fmt/format.h>
 
 namespace {
 
@@ -18,7 +19,7 @@ void readFields(Reader& reader, const Source& source, std::span<const Field> fie
     for (const Source& entry : source.items) {
         const Field* field = named(fields, entry.key);
         if (!field)
-            reader.error(entry, "unknown key \"" + entry.key + '"');
+            reader.error(entry, fmt::format("unknown key \"{}\"", entry.key));
         else if (!entry.isNull())
             field->read(reader, entry, field->address(object));
     }

@@ -105,3 +105,8 @@ Node& Content::instantiate(std::string_view name, Node& parent, ErrorList& error
     errors.add(expanded.errors);
     return expanded.blueprint.build(parent, errors);
 }
+
+void Content::forgetBlueprint(std::string_view name) {
+    if (const auto expanded = cache->blueprints.find(name); expanded != cache->blueprints.end())
+        cache->blueprints.erase(expanded);
+}

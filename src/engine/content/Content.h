@@ -33,6 +33,9 @@ public:
     Node& instantiate(std::string_view name, Node& parent);
     /// Likewise, but builds what it can and leaves the complaints in `errors`.
     Node& instantiate(std::string_view name, Node& parent, ErrorList& errors);
+    /// Lets go of a template's blueprint, for one that is built once and not soon again, as a scene is. The next
+    /// instantiation expands it again from its documents, which stay.
+    void forgetBlueprint(std::string_view name);
 
 private:
     struct Cache;

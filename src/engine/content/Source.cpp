@@ -6,8 +6,11 @@
 #include <yaml-cpp/parser.h>
 
 #include <map>
+#include <mutex>
+#include <new>
 #include <optional>
 #include <sstream>
+#include <unordered_set>
 
 namespace {
 
@@ -32,12 +35,12 @@ public:
 
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                          YAML::EmitterStyle::value) override {
-        open.push_back({make(Source::Kind::List, mark), anchor, {}});
+        open.push_back({make(Source::Kind::List, mark), anchor, {}, {}});
     }
 
     void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                     YAML::EmitterStyle::value) override {
-        open.push_back({make(Source::Kind::Map, mark), anchor, {}});
+        open.push_back({make(Source::Kind::Map, mark), anchor, {}, {}});
     }
 
     void OnSequenceEnd() override { close(); }
@@ -48,6 +51,7 @@ private:
         Source source;
         YAML::anchor_t anchor;
         std::optional<Source> pendingKey;
+        std::vector<Source> items;
     };
 
     Source make(Source::Kind kind, const YAML::Mark& mark) const { return {kind, {}, {}, {}, {file, mark.line + 1}}; }
@@ -55,6 +59,7 @@ private:
     void close() {
         Collection done = std::move(open.back());
         open.pop_back();
+        done.source.items = std::move(done.items);
         add(std::move(done.source), done.anchor);
     }
 
@@ -65,19 +70,19 @@ private:
             result = std::move(value);
             return;
         }
-        auto& [parent, parentAnchor, pendingKey] = open.back();
+        auto& [parent, parentAnchor, pendingKey, items] = open.back();
         if (parent.isMap()) {
             if (!pendingKey) {
                 pendingKey = std::move(value);
                 return;
             }
-            value.key = std::move(pendingKey->text);
+            value.key = Source::internKey(pendingKey->text);
             value.origin = pendingKey->origin;
             pendingKey.reset();
-            if (parent.find(value.key))
-                errors.add(value.origin, {}, "the key \"" + value.key + "\" is given twice");
+            if (std::ranges::find(items, value.key, &Source::key) != items.end())
+                errors.add(value.origin, {}, fmt::format("the key \"{}\" is given twice", value.key));
         }
-        parent.items.push_back(std::move(value));
+        items.push_back(std::move(value));
     }
 
     std::string_view file;
@@ -119,7 +124,56 @@ Source Source::parse(const std::string& yaml, std::string_view file, ErrorList& 
     return std::move(builder.result);
 }
 
+std::string_view Source::internKey(std::string_view key) {
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    static std::mutex mutex;
+    // Never destroyed, so that the keys outlive whatever holds them, in any order of destruction at exit.
+    static auto& keys = *new std::unordered_set<std::string, Hash, std::equal_to<>>;
+    const std::lock_guard lock(mutex);
+    auto known = keys.find(key);
+    if (known == keys.end())
+        known = keys.emplace(key).first;
+    return *known;
+}
+
+Source::Items::Items(std::vector<Source> items) {
+    static_assert(sizeof(Block) % alignof(Source) == 0, "the entries must be aligned where the header ends");
+    if (items.empty())
+        return;
+    void* memory = ::operator new(sizeof(Block) + items.size() * sizeof(Source));
+    block = new (memory) Block{{1}, static_cast<std::uint32_t>(items.size())};
+    std::uninitialized_move(items.begin(), items.end(), block->items());
+}
+
+Source::Items::Items(const Items& other) noexcept : block(other.block) {
+    if (block)
+        block->holders.fetch_add(1, std::memory_order_relaxed);
+}
+
+Source::Items& Source::Items::operator=(Items other) noexcept {
+    std::swap(block, other.block);
+    return *this;
+}
+
+Source::Items::~Items() {
+    if (!block || block->holders.fetch_sub(1, std::memory_order_acq_rel) != 1)
+        return;
+    std::destroy_n(block->items(), block->size);
+    block->~Block();
+    ::operator delete(block);
+}
+
+std::span<Source> Source::Items::edit() {
+    // Another thread may let go of a copy meanwhile, which at worst copies the entries for nothing.
+    if (block && block->holders.load(std::memory_order_acquire) != 1)
+        *this = std::vector<Source>(begin(), end());
+    return {block ? block->items() : nullptr, size()};
+}
+
 const Source* Source::find(std::string_view entryKey) const {
     const auto entry = std::ranges::find(items, entryKey, &Source::key);
-    return isMap() && entry != items.end() ? &*entry : nullptr;
+    return isMap() && entry != items.end() ? entry : nullptr;
 }

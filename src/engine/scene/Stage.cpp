@@ -143,7 +143,10 @@ void Stage::runHooks(std::vector<std::function<void()>>& hooks) {
 
 void Stage::changeScene(const std::string& name) {
     runHooks(beforeFirstScene);
-    Node& built = Content::current().instantiate(Content::sceneDocument(name), *backstage_);
+    Content& content = Content::current();
+    Node& built = content.instantiate(Content::sceneDocument(name), *backstage_);
+    // The scene's blueprint, a copy of all that the scene holds, would only wait for its next load.
+    content.forgetBlueprint(Content::sceneDocument(name));
     destroyTopNodes(false);
     scene = name;
 
