@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <iostream>
 
 namespace {
 
@@ -87,7 +88,7 @@ std::vector<Stop> everyStop() {
 }
 
 /// Every screen in turn: its update and batching by this thread's clock, then its whole frames by the wall clock,
-/// each beside a bare draw of its quads.
+/// each beside a bare draw of its quads. The median of its draw calls goes to the error stream, as a repetition finds.
 void everyScreen(benchmark::State& state) {
     for (auto _ : state) {
         LatePlayer game;
@@ -99,11 +100,14 @@ void everyScreen(benchmark::State& state) {
             }
             game.paint(game.update());
 
-            std::vector<double> updating;
+            std::vector<double> updating, drawCalls;
             for (int frame = 0; frame < updatedFrames; ++frame) {
                 holdTheBattle();
-                updating.push_back(threadMillisecondsOf([&] { game.update(); }));
+                const Pass* pass = nullptr;
+                updating.push_back(threadMillisecondsOf([&] { pass = &game.update(); }));
+                drawCalls.push_back(double(pass->batches.size()));
             }
+            std::cerr << stop.name << ": " << medianOf(drawCalls) << " draw calls\n";
             std::vector<double> whole, bare;
             for (int frame = 0; frame < paintedFrames; ++frame) {
                 holdTheBattle();
