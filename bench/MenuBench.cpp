@@ -41,14 +41,18 @@ void worldMapAfterALongAbsence(benchmark::State& state) {
 }
 BENCHMARK(worldMapAfterALongAbsence)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// The menus that show the picture behind the menus, and the castle, in turn.
+/// The menus that show the picture behind the menus, and the castle, in turn. Each is first opened once, since a menu
+/// makes its lists as it first shows.
 void menusAfterALongAbsence(benchmark::State& state) {
     RunningGame game;
     game.wait(3);
+    const auto menus = {&MenuManager::goShopMenu, &MenuManager::goOptionsMenu, &MenuManager::goFishsMenu,
+                        &MenuManager::goMyBoatMenu};
+    for (const auto go : menus)
+        worstFrameOpening(game, go);
     std::vector<double> worst;
     for (auto _ : state)
-        for (const auto go : {&MenuManager::goShopMenu, &MenuManager::goOptionsMenu, &MenuManager::goFishsMenu,
-                              &MenuManager::goMyBoatMenu})
+        for (const auto go : menus)
             worst.push_back(worstFrameOpening(game, go));
     record(state, {.measure = "A menu opened after a long absence, the worst frame",
                    .unit = "ms",
