@@ -94,9 +94,12 @@ TEST(PictureFile, ALargeDrawingIsReadFromItsHalfSizeFileForTheCoarserLevels) {
     const std::vector<std::string> names = index.names(ResourceKind::HalfSprite);
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {
+        const SpriteRef sprite = library.find(name);
         const std::optional<Bitmap> half = loadPng(*index.find(ResourceKind::HalfSprite, name));
-        ASSERT_TRUE(half) << name;
-        // Halving the full size rounds up, so a file of any other size would shift the picture on its page.
-        expectSame(*half, library.find(name)->render(1), name);
+        ASSERT_TRUE(sprite && half) << name;
+        // The atlas lays a level over the full size halved, so a file of any other size would stretch the picture.
+        EXPECT_EQ(half->width, int(sprite->pixelSize().x) / 2) << name;
+        EXPECT_EQ(half->height, int(sprite->pixelSize().y) / 2) << name;
+        expectSame(*half, sprite->render(1), name);
     }
 }

@@ -12,10 +12,10 @@ namespace {
 /// The columns that tools/measure-art writes. The pivot is in view-box units from the top left.
 enum Column { Name, Width, Height, PivotX, PivotY, Left, Top, Right, Bottom, ColumnCount };
 
-/// A file of more pixels than this holds 11 MB or more while it is decoded and converted: a backdrop's half-size file
-/// does, and its full-size one 45 MB. Such decodes take turns on a worker of their own, so that those which one change
-/// of screen starts together neither add up nor hold up the small ones; one that is wanted at once, and so runs where
-/// it is asked for, waits for its turn too.
+/// A file of more pixels than this holds 7 MB or more while it is decoded and converted at its own size: a backdrop's
+/// half-size file 11 MB, and its full-size one 45 MB. Such decodes take turns on a worker of their own, so that those
+/// which one change of screen starts together neither add up nor hold up the small ones; one that is wanted at once,
+/// and so runs where it is asked for, waits for its turn too.
 constexpr float largestSharedDecode = 1024 * 1024;
 std::mutex largeDecodes;
 

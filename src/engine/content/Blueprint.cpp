@@ -188,7 +188,7 @@ private:
     int depth = 0;
 };
 
-/// A blueprint lives as long as its content, and its lists grew one entry at a time.
+/// A blueprint lives as long as its content, but for a scene's, and its lists grew one entry at a time.
 void shrink(Blueprint& node) {
     node.properties.shrink_to_fit();
     node.components.shrink_to_fit();
