@@ -59,21 +59,23 @@ int nodesBelow(const Node& node) {
 
 /// One line of what is held, so that a rise can be traced to its holder: textures on shared pages and on their own
 /// (which the software renderer keeps on the heap), decoded pixels that sprites keep and decodes not yet handed over,
-/// the font's glyphs, the heap in use and free within it, and the nodes of the scene and of the dormant templates.
+/// the font's glyphs, the heap in use (and of it the blocks mapped apart) and free within it, and the nodes of the
+/// scene and of the dormant templates.
 std::string holdings() {
     const Atlas* atlas = Renderer::current().atlas();
     const Atlas::Holding textures = atlas ? atlas->holding() : Atlas::Holding{};
     const Font::Holding font = Font::current().holding();
     const struct mallinfo2 heap = mallinfo2();
-    return fmt::format("{:.0f} MB resident, {:.0f} anonymous; textures {:.0f} + {:.0f} MB ({} pages, {} own); pixels "
-                       "{:.0f} MB, {} decoding; "
-                       "{} glyphs {:.1f} MB; heap {:.0f} MB in use, {:.0f} free; {} nodes, {} dormant",
-                       residentMegabytes(), anonymousMegabytes(), megabytes(textures.pageBytes),
-                       megabytes(textures.ownBytes), textures.pages, textures.ownTextures,
-                       megabytes(Content::current().sprites().heldBytes()),
-                       Content::current().sprites().decodesWaiting(), font.glyphs, megabytes(font.inkBytes),
-                       megabytes(std::int64_t(heap.uordblks + heap.hblkhd)), megabytes(std::int64_t(heap.fordblks)),
-                       nodesBelow(stage().root()), nodesBelow(stage().backstage()));
+    return fmt::format(
+        "{:.0f} MB resident, {:.0f} anonymous; textures {:.0f} + {:.0f} MB ({} pages, {} own); pixels "
+        "{:.0f} MB, {} decoding; "
+        "{} glyphs {:.1f} MB; heap {:.0f} MB in use ({} blocks mapped apart, {:.0f} MB), {:.0f} free; "
+        "{} nodes, {} dormant",
+        residentMegabytes(), anonymousMegabytes(), megabytes(textures.pageBytes), megabytes(textures.ownBytes),
+        textures.pages, textures.ownTextures, megabytes(Content::current().sprites().heldBytes()),
+        Content::current().sprites().decodesWaiting(), font.glyphs, megabytes(font.inkBytes),
+        megabytes(std::int64_t(heap.uordblks + heap.hblkhd)), heap.hblks, megabytes(std::int64_t(heap.hblkhd)),
+        megabytes(std::int64_t(heap.fordblks)), nodesBelow(stage().root()), nodesBelow(stage().backstage()));
 }
 
 /// Ten hours of a player who taps about once a second, everywhere but on the button that would quit, in frames of a
