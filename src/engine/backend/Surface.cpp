@@ -41,7 +41,9 @@ Surface rowsOf(SDL_Surface& surface, int first, int count) {
         count, surface.format->BitsPerPixel, surface.pitch, surface.format->format));
     if (surface.format->palette)
         SDL_SetSurfacePalette(rows.get(), surface.format->palette);
-    if (Uint32 key = 0; SDL_GetColorKey(&surface, &key) == 0)
+    // Asked first, since a surface without a key would set SDL's error, which is kept for each thread: pictures are
+    // converted on worker threads that SDL does not clean up after.
+    if (Uint32 key = 0; SDL_HasColorKey(&surface) && SDL_GetColorKey(&surface, &key) == 0)
         SDL_SetColorKey(rows.get(), SDL_TRUE, key);
     return rows;
 }
