@@ -10,12 +10,14 @@
 namespace {
 
 /// A tap that opens a screen after a long while away from it, and the second that follows, at the pace of a real game:
-/// the worst frame, whose goal is one frame. The game is first a second on the screen where the tap is made.
+/// the worst frame, whose goal is one frame. The game is first a minute on the screen where the tap is made.
 double worstFrameOpening(RunningGame& game, const std::function<void()>& from, const std::function<void()>& go) {
     from();
     for (int frame = 0; frame < 60; ++frame)
         game.paintAtSixtyFramesASecond();
-    game.releaseUnused();
+    game.stayAMinute();
+    for (int frame = 0; frame < 60; ++frame)
+        game.paintAtSixtyFramesASecond();
     double worst = game.paintAtSixtyFramesASecond(go);
     for (int frame = 1; frame < 60; ++frame)
         worst = std::max(worst, game.paintAtSixtyFramesASecond());

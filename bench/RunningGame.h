@@ -41,6 +41,11 @@ public:
 
     /// As if the player had spent minutes elsewhere: the art and glyphs that this frame did not show go.
     void releaseUnused() { application.game().renderer.releaseUnused(); }
+    /// A minute of play on this screen, in frames of a quarter of a second: what it does not show goes as it would.
+    void stayAMinute() {
+        for (int frame = 0; frame < 240; ++frame)
+            leap(0.25f);
+    }
 
     /// Reading a pixel back waits until all is painted.
     static void paint(const Pass& pass) {

@@ -11,6 +11,8 @@
 #include "engine/widgets/Interface.h"
 #include "tests/engine/StageTest.h"
 
+#include <malloc.h>
+
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -28,7 +30,7 @@ constexpr Color red{1, 0, 0}, green{0, 1, 0}, blue{0, 0, 1}, white{1, 1, 1}, bla
 
 /// A folder with two sprites of a world unit square with its pivot at the bottom left. Of "corner" the bottom left
 /// quarter alone is painted, white; "checks" is black and white pixels by turns, so that any level but its finest is
-/// grey.
+/// grey. "large" is grey, and large enough for a texture of its own.
 class TestArt {
 protected:
     TestArt() {
@@ -41,7 +43,9 @@ protected:
                 checks.at(x, y) = (x + y) % 2 ? Pixel{255, 255, 255, 255} : Pixel{0, 0, 0, 255};
         savePng(bitmap, folder / "corner.png");
         savePng(checks, folder / "checks.png");
-        savePng(Bitmap(800, 800), folder / "large.png");
+        Bitmap large(800, 800);
+        std::ranges::fill(large.pixels, Pixel{128, 128, 128, 255});
+        savePng(large, folder / "large.png");
         std::ofstream(folder / "sprites.tsv") << "corner\t128\t128\t0\t128\t0\t0\t0\t0\n"
                                               << "checks\t128\t128\t0\t128\t0\t0\t0\t0\n"
                                               << "large\t400\t400\t0\t400\t0\t0\t0\t0\n";
@@ -325,6 +329,32 @@ TEST_F(DrawingTest, ArtUndrawnForHalfAMinuteOfPlayGoesAtAnyFrameRate) {
     }
 }
 
+TEST_F(DrawingTest, AWorldNodeKeptWhileHiddenHoldsItsArtUntilItShowsAgain) {
+    for (const bool isKept : {true, false}) {
+        SCOPED_TRACE(isKept);
+        // Large enough on the screen for a texture of its own.
+        loadWorld("- {name: A, children: [{name: Picture, scale: 4, SpriteRenderer: {sprite: large}}]}");
+        const auto texturesAfter = [&](float seconds) {
+            for (float elapsed = 0; elapsed < seconds; elapsed += frameSeconds) {
+                stage.frame(frameSeconds);
+                renderer.build();
+                renderer.batch();
+            }
+            return renderer.atlas()->holding().ownTextures;
+        };
+        ASSERT_EQ(texturesAfter(1), 1);
+        at("A").hide();
+        if (isKept)
+            renderer.keepWhileHidden(at("A"));
+        EXPECT_EQ(texturesAfter(40), isKept ? 1 : 0);
+        // Once it has shown again, it is like the rest of the world.
+        at("A").show();
+        EXPECT_EQ(texturesAfter(1), 1);
+        at("A").hide();
+        EXPECT_EQ(texturesAfter(40), 0);
+    }
+}
+
 TEST_F(DrawingTest, AShrinkingSpriteShowsItsFinerLevelUntilTheNewOneIsDecoded) {
     loadWorld("");
     const SpriteRef corner = SpriteRef::find("corner");
@@ -544,6 +574,45 @@ TEST_F(DrawingTest, AClippedRenderTextureShowsTheWorldOverAnOpaqueBackdrop) {
         renderer.releaseUnused();
     }
     EXPECT_EQ(renderer.batch().vertices.size(), 2u * 4) << "the hidden world is not painted";
+}
+
+TEST_F(DrawingTest, PagesSampledByPassesIntoTexturesLeaveMemoryWhenDeleted) {
+    Painter& painter = window.painter();
+    const auto heapMegabytes = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return double(heap.uordblks + heap.hblkhd) / (1 << 20);
+    };
+    const double before = heapMegabytes();
+    const std::array targets{painter.createTexture(256, 256), painter.createTexture(256, 256)};
+    std::vector<TextureId> pages;
+    for (int page = 0; page < 8; ++page) {
+        pages.push_back(painter.createTexture(2048, 2048));
+        painter.upload(pages.back(), 0, 0, Bitmap(8, 8));
+    }
+    if (heapMegabytes() - before < 100)
+        GTEST_SKIP() << "this driver keeps its textures out of the process's heap";
+    // Passes in a row, each sampling a page of its own, as the castle's views are drawn on a busy machine.
+    for (int page = 0; page < 8; ++page) {
+        Pass pass;
+        pass.target = targets[page % 2];
+        pass.pixelSize = Vec2(256);
+        for (int corner = 0; corner < 4; ++corner)
+            pass.vertices.push_back({Vec2(float(corner % 2), float(corner / 2)) * 256.f,
+                                     Vec2(float(corner % 2), float(corner / 2)), Pixel{255, 255, 255, 255}});
+        pass.batches.push_back({{pages[page], {}, {Vec2(0), Vec2(256)}}, 1});
+        painter.paint(pass);
+    }
+    for (const TextureId page : pages)
+        painter.destroyTexture(page);
+    for (int frame = 0; frame < 10; ++frame) {
+        Pass screenPass;
+        screenPass.pixelSize = screen.pixelSize();
+        painter.paint(screenPass);
+        painter.readScreen(1, 1);
+    }
+    EXPECT_LT(heapMegabytes() - before, 2 * 16 + 4);
+    for (const TextureId target : targets)
+        painter.destroyTexture(target);
 }
 
 TEST_F(DrawingTest, TextStandsOnItsBaselineInsideItsOutline) {

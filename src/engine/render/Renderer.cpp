@@ -8,6 +8,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/LiveList.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Stage.h"
 
 #include <malloc.h>
@@ -63,14 +64,33 @@ const DrawList& Renderer::build() {
     if (camera && !isHidden) {
         world.draw(*camera, list);
         worldLastDrawn = now();
+        lastWorldToScreen = camera->toScreen();
     } else if (camera && now() - worldLastDrawn >= secondsBetweenHiddenWorlds) {
         behind.reset(screen);
         world.draw(*camera, behind);
         list.keep(behind);
         worldLastDrawn = now();
     }
+    std::erase_if(keptHidden, [](const auto& kept) { return !kept.first || kept.first->isActive(); });
+    if (!keptHidden.empty() && now() - hiddenLastKept >= secondsBetweenHiddenWorlds)
+        keepHiddenNodes();
     list.append(overlay);
     return list;
+}
+
+void Renderer::keepWhileHidden(Node& node) {
+    if (lastWorldToScreen &&
+        std::ranges::find(keptHidden, &node, [](const auto& kept) { return kept.first.get(); }) == keptHidden.end())
+        keptHidden.emplace_back(&node, *lastWorldToScreen);
+}
+
+void Renderer::keepHiddenNodes() {
+    hiddenLastKept = now();
+    behind.reset(Screen::current().rect());
+    for (const auto& [node, toScreen] : keptHidden)
+        for (const SpriteRenderer* renderer : node->findAllBelow<SpriteRenderer>())
+            renderer->draw(behind, toScreen, Lighting::current());
+    list.keep(behind);
 }
 
 const Pass& Renderer::batch() {

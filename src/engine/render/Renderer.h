@@ -2,12 +2,16 @@
 
 #include "engine/render/Batcher.h"
 #include "engine/render/WorldDrawer.h"
+#include "engine/scene/Ref.h"
 #include "support/Current.h"
 
 #include <deque>
 #include <functional>
 #include <future>
+#include <optional>
+#include <vector>
 
+class Node;
 class Window;
 
 /// Draws the current stage: the world as the main camera sees it, then the interface. The window must outlive it.
@@ -34,6 +38,12 @@ public:
     /// that frame was built. Left alone, they go after half a minute.
     void releaseUnused() { release(0); }
 
+    /// Keeps on the card what a world node that was just hidden showed in the last frame that drew the world, as the
+    /// camera saw it then, so that it shows again without a frame that decodes it: the home island while a region
+    /// shows, say. Unlike the rest of the world it stays past half a minute, until the node shows again or goes; but
+    /// the card gives it up first when it is too full.
+    void keepWhileHidden(Node& node);
+
     /// Null until the first frame is batched.
     const Atlas* atlas() const { return batcher ? &batcher->atlas : nullptr; }
 
@@ -43,6 +53,8 @@ private:
     /// Lets go what has been idle for that many seconds of the stage's time, so that a game that runs at fewer frames
     /// a second keeps its art for as long.
     void release(double idleSeconds);
+    /// Marks what the nodes kept while hidden would show as kept, now and then.
+    void keepHiddenNodes();
     /// The frames batched in that many seconds up to now, as far back as the releases recall.
     int framesWithin(double seconds) const;
 
@@ -52,6 +64,10 @@ private:
     DrawList list;
     DrawList overlay;  ///< The interface, before it joins the list.
     DrawList behind;   ///< The world while the interface hides it.
+    /// The nodes kept while hidden, each with the camera's view of the world in the last frame that drew it.
+    std::vector<std::pair<Ref<Node>, Affine>> keptHidden;
+    std::optional<Affine> lastWorldToScreen;
+    double hiddenLastKept = 0;
     std::optional<Batcher> batcher;
     Pass pass;
     std::int64_t framesBatched = 0;

@@ -1,5 +1,6 @@
 #include "ui/Behaviours/Visibility.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/widgets/Button.h"
 #include "online/Account/MultiplayerSocial.h"
 #include "online/Battle/MultiplayerBattleManager.h"
@@ -24,6 +25,9 @@ void AutoHideChilds::onFrame() {
 void HideWhenShow::onEnable() {
     lastActive = o->isActive();
     o->hide();
+    // It shows again when this hides, as the home island does when the player leaves a region.
+    if (lastActive && Renderer::exists())
+        Renderer::current().keepWhileHidden(*o);
 }
 
 void HideWhenShow::onDisable() {
