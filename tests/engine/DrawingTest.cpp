@@ -309,6 +309,37 @@ TEST(Atlas, WhatIsKeptStaysOnTheCardAndWhatIsNotThereIsNotLoadedForIt) {
     EXPECT_EQ(painter.uploads, 1);
 }
 
+TEST_F(DrawingTest, ADecodeStillAskedForOutlivesAReleaseAndOneNoLongerAskedForGoes) {
+    loadWorld("");
+    const Sprite &corner = *SpriteRef::find("corner"), &checks = *SpriteRef::find("checks");
+    for (const bool isAsked : {true, false}) {
+        SCOPED_TRACE(isAsked);
+        UploadCounter painter;
+        Atlas atlas(painter);
+        atlas.nextFrame();
+        atlas.prepare(checks, 0);
+        atlas.prepare(checks, 1);
+        atlas.prepare(corner, 0);
+        for (int frame = 0; frame < 2000 && painter.uploads == 0; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            atlas.nextFrame();
+            atlas.prepare(checks, 0);
+        }
+        ASSERT_EQ(painter.uploads, 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        for (int frame = 0; frame < 20; ++frame)
+            atlas.nextFrame();
+        // One decoded picture is loaded a frame: this one's turn has not come when the release does.
+        atlas.prepare(checks, 1);
+        if (isAsked)
+            atlas.prepare(corner, 0);
+        ASSERT_EQ(painter.uploads, 2);
+        atlas.releaseIdle(100, 10);
+        atlas.find(corner, 0);
+        EXPECT_EQ(atlas.hasDecodedHere(), !isAsked);
+    }
+}
+
 TEST_F(DrawingTest, ArtUndrawnForHalfAMinuteOfPlayGoesAtAnyFrameRate) {
     for (const float seconds : {1.f / 60, 1.f / 4}) {
         SCOPED_TRACE(seconds);

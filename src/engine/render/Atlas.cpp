@@ -87,10 +87,14 @@ void Atlas::prepare(const Picture& picture, int level) {
         }
         return;
     }
-    if (!decoding.contains(key))
-        decoding.emplace(key, SpriteLibrary::renderInBackground(*sprite, level));
-    else if (decoding.at(key).isReady() && std::exchange(lastPreparedFrame, frame) != frame)
-        entries.emplace(key, load(picture, level, false)).first->second.lastFrame = frame;
+    const auto job = decoding.find(key);
+    if (job == decoding.end()) {
+        decoding.emplace(key, Decoding{SpriteLibrary::renderInBackground(*sprite, level), frame});
+    } else {
+        job->second.lastAsked = frame;
+        if (job->second.pixels.isReady() && std::exchange(lastPreparedFrame, frame) != frame)
+            entries.emplace(key, load(picture, level, false)).first->second.lastFrame = frame;
+    }
 }
 
 void Atlas::keep(const Picture& picture, int level) {
@@ -151,9 +155,9 @@ Bitmap Atlas::pixelsOf(const Picture& picture, int level) {
     if (!sprite)
         return picture.render(level);
     auto job = decoding.extract(keyOf(picture, level));
-    if (!job || !job.mapped().isReady())
+    if (!job || !job.mapped().pixels.isReady())
         decodedFrame = frame;
-    if (std::optional<Bitmap> decoded = job ? job.mapped().get() : std::nullopt)
+    if (std::optional<Bitmap> decoded = job ? job.mapped().pixels.get() : std::nullopt)
         return std::move(*decoded);
     return SpriteLibrary::render(*sprite, level);
 }
@@ -273,7 +277,12 @@ void Atlas::release(const Entry& entry) {
 
 bool Atlas::releaseIdle(int idleFrames, int recentFrames) {
     isCompactionDue = true;
-    std::erase_if(decoding, [](const auto& keyed) { return keyed.second.isReady(); });
+    // What is still asked for stays, though it may wait its turn to be loaded: a release that came while the clouds
+    // closed over the shop dropped its castles and the backdrop behind them, decoded and not yet loaded, and the two
+    // frames that showed them decoded them again, in 35 to 60 ms each.
+    std::erase_if(decoding, [&](const auto& keyed) {
+        return keyed.second.pixels.isReady() && frame - keyed.second.lastAsked > recentFrames;
+    });
     const std::size_t entryCount = entries.size();
     std::erase_if(entries, [&](const auto& keyed) {
         const bool isIdle = frame - keyed.second.lastFrame > idleFrames;

@@ -47,8 +47,8 @@ public:
     /// others, and puts the next strips of the pictures on their way onto the card.
     void nextFrame();
     /// Drops what was drawn neither in this frame nor in `idleFrames` before it, and when the rest is more than the
-    /// card should hold, what has gone undrawn the longest of what the last `recentFrames` did not draw. Returns
-    /// whether anything went.
+    /// card should hold, what has gone undrawn the longest of what the last `recentFrames` did not draw. Decoded
+    /// pixels that the last `recentFrames` did not ask for go too. Returns whether anything went.
     bool releaseIdle(int idleFrames, int recentFrames);
 
     /// The bytes of textures held: shared pages, whatever their fullness, and the pictures that have one to themselves.
@@ -103,7 +103,12 @@ private:
 
     Painter& painter;
     std::unordered_map<std::uint64_t, Entry> entries;
-    std::unordered_map<std::uint64_t, SpriteLibrary::Decode> decoding;
+    /// A decode on its way, and the frame that last asked for it.
+    struct Decoding {
+        SpriteLibrary::Decode pixels;
+        std::int64_t lastAsked;
+    };
+    std::unordered_map<std::uint64_t, Decoding> decoding;
     /// Of the entries whose texture is not all there yet.
     std::map<std::uint64_t, Strips> arriving;
     std::map<TextureId, ShelfPacker> pages;
