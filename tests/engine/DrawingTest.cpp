@@ -622,26 +622,32 @@ TEST_F(DrawingTest, PagesSampledByPassesIntoTexturesLeaveMemoryWhenDeleted) {
     }
     if (heapMegabytes() - before < 100)
         GTEST_SKIP() << "this driver keeps its textures out of the process's heap";
+    // A square of `side` pixels that samples `texture`.
+    const auto square = [](TextureId texture, float side) {
+        Pass pass;
+        for (int corner = 0; corner < 4; ++corner)
+            pass.vertices.push_back({Vec2(float(corner % 2), float(corner / 2)) * side,
+                                     Vec2(float(corner % 2), float(corner / 2)), Pixel{255, 255, 255, 255}});
+        pass.batches.push_back({{texture, {}, {Vec2(0), Vec2(side)}}, 1});
+        return pass;
+    };
     // Passes in a row, each sampling a page of its own, as the castle's views are drawn on a busy machine.
     for (int page = 0; page < 8; ++page) {
-        Pass pass;
+        Pass pass = square(pages[page], 256);
         pass.target = targets[page % 2];
         pass.pixelSize = Vec2(256);
-        for (int corner = 0; corner < 4; ++corner)
-            pass.vertices.push_back({Vec2(float(corner % 2), float(corner / 2)) * 256.f,
-                                     Vec2(float(corner % 2), float(corner / 2)), Pixel{255, 255, 255, 255}});
-        pass.batches.push_back({{pages[page], {}, {Vec2(0), Vec2(256)}}, 1});
         painter.paint(pass);
     }
     for (const TextureId page : pages)
         painter.destroyTexture(page);
+    // Frames that show the views, as the screen's would.
     for (int frame = 0; frame < 10; ++frame) {
-        Pass screenPass;
+        Pass screenPass = square(targets[frame % 2], 8);
         screenPass.pixelSize = screen.pixelSize();
         painter.paint(screenPass);
         painter.readScreen(1, 1);
     }
-    EXPECT_LT(heapMegabytes() - before, 2 * 16 + 4);
+    EXPECT_LT(heapMegabytes() - before, 16) << "a page of 16 MB is still held";
     for (const TextureId target : targets)
         painter.destroyTexture(target);
 }
