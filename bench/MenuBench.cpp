@@ -31,7 +31,9 @@ double worstFrameOpening(RunningGame& game, void (MenuManager::*go)()) {
 }
 
 void worldMapAfterALongAbsence(benchmark::State& state) {
-    RunningGame game;
+    // Each opening follows a minute on the main menu: from the fourth on, the advert that the clouds bring as they open
+    // over the map would fall due, and cover it for the rest of the run.
+    RunningGame game({{"secondsBetweenAds", "1000000"}});
     game.wait(3);
     std::vector<double> worst;
     for (auto _ : state)
