@@ -326,7 +326,8 @@ TEST_F(DrawingTest, ADecodeStillAskedForOutlivesAReleaseAndOneNoLongerAskedForGo
             atlas.prepare(checks, 0);
         }
         ASSERT_EQ(painter.uploads, 1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // Time for the other two decodes to end, begun with that one's.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         for (int frame = 0; frame < 20; ++frame)
             atlas.nextFrame();
         // One decoded picture is loaded a frame: this one's turn has not come when the release does.

@@ -41,7 +41,7 @@ public:
     /// Keeps on the card what a world node that was just hidden showed in the last frame that drew the world, as the
     /// camera saw it then, so that it shows again without a frame that decodes it: the home island while a region
     /// shows, say. Unlike the rest of the world it stays past half a minute, until the node shows again or goes; but
-    /// the card gives it up first when it is too full.
+    /// when the card is too full it may go, as anything undrawn for two seconds may.
     void keepWhileHidden(Node& node);
 
     /// Null until the first frame is batched.
