@@ -72,7 +72,7 @@ const DrawList& Renderer::build() {
         worldLastDrawn = now();
     }
     std::erase_if(keptHidden, [](const auto& kept) { return !kept.first || kept.first->isActive(); });
-    if (!keptHidden.empty() && now() - hiddenLastKept >= secondsBetweenHiddenWorlds)
+    if (!keptHidden.empty())
         keepHiddenNodes();
     list.append(overlay);
     return list;
@@ -85,7 +85,6 @@ void Renderer::keepWhileHidden(Node& node) {
 }
 
 void Renderer::keepHiddenNodes() {
-    hiddenLastKept = now();
     behind.reset(Screen::current().rect());
     for (const auto& [node, toScreen] : keptHidden)
         for (const SpriteRenderer* renderer : node->findAllBelow<SpriteRenderer>())

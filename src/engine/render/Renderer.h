@@ -40,8 +40,8 @@ public:
 
     /// Keeps on the card what a world node that was just hidden showed in the last frame that drew the world, as the
     /// camera saw it then, so that it shows again without a frame that decodes it: the home island while a region
-    /// shows, say. Unlike the rest of the world it stays past half a minute, until the node shows again or goes; but
-    /// when the card is too full it may go, as anything undrawn for two seconds may.
+    /// shows, say. It counts as drawn in every frame until the node shows again or goes, so a full card keeps it too:
+    /// a region's map holds the card at its budget, which let the home island go after a minute.
     void keepWhileHidden(Node& node);
 
     /// Null until the first frame is batched.
@@ -53,7 +53,7 @@ private:
     /// Lets go what has been idle for that many seconds of the stage's time, so that a game that runs at fewer frames
     /// a second keeps its art for as long.
     void release(double idleSeconds);
-    /// Marks what the nodes kept while hidden would show as kept, now and then.
+    /// Marks what the nodes kept while hidden would show as kept.
     void keepHiddenNodes();
     /// The frames batched in that many seconds up to now, as far back as the releases recall.
     int framesWithin(double seconds) const;
@@ -67,7 +67,6 @@ private:
     /// The nodes kept while hidden, each with the camera's view of the world in the last frame that drew it.
     std::vector<std::pair<Ref<Node>, Affine>> keptHidden;
     std::optional<Affine> lastWorldToScreen;
-    double hiddenLastKept = 0;
     std::optional<Batcher> batcher;
     Pass pass;
     std::int64_t framesBatched = 0;
