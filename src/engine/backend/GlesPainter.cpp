@@ -159,10 +159,9 @@ void GlesPainter::paint(const Pass& pass) {
         glDrawElements(GL_TRIANGLES, 6 * batch.quadCount, GL_UNSIGNED_SHORT, nullptr);
         firstVertex += 4 * std::size_t(batch.quadCount);
     }
-    // A software driver holds on to the textures that a pass sampled until it next uses the slot in which the pass
-    // ran, and a pass that starts while another runs takes a slot of its own. The frame on the screen is waited for
-    // when it is shown, but a pass into a texture is not: a few of those in a row, on a busy machine, left slots that
-    // nothing used again, and the pages that they sampled stayed in memory once deleted, 50 MB for hours.
+    // With the software driver, the pages that passes into a texture had sampled stayed in memory once deleted when a
+    // few such passes ran in a row unwaited, as they do on a busy machine: 50 MB for hours. The frame on the screen is
+    // waited for when it is shown; a pass into a texture is waited for here.
     if (pass.target)
         glFinish();
 }
