@@ -15,7 +15,7 @@ constexpr int outlineLevel = 3;
 }  // namespace
 
 std::optional<Bitmap> SpriteFiles::decode(int level) const {
-    return level > 0 && !half.empty() ? loadPng(half, level - 1) : loadPng(full, level);
+    return readsHalf(level) ? loadPng(half, level - 1) : loadPng(full, level);
 }
 
 Sprite::Sprite(std::string name, SpriteFiles files, Vec2 size, Vec2 pivot, Insets border)

@@ -9,6 +9,8 @@ struct SpriteFiles {
     std::string full;  ///< At the zoom at which the build renders the drawings.
     std::string half;  ///< At half that, for a large drawing; empty for the others.
 
+    /// Whether that level is read from the half-size file.
+    bool readsHalf(int level) const { return level > 0 && !half.empty(); }
     /// Halved `level` times, from the half-size file where the level allows; nothing when it cannot be read.
     std::optional<Bitmap> decode(int level) const;
 };

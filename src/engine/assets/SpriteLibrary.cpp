@@ -22,7 +22,7 @@ std::mutex largeDecodes;
 /// Whether the file that the level is decoded from is large.
 bool isLarge(Vec2 pixelSize, const SpriteFiles& files, int level) {
     const float pixels = pixelSize.x * pixelSize.y;
-    return (level > 0 && !files.half.empty() ? pixels / 4 : pixels) > largestSharedDecode;
+    return (files.readsHalf(level) ? pixels / 4 : pixels) > largestSharedDecode;
 }
 
 ThreadPool& poolFor(bool isLarge) {
