@@ -7,7 +7,9 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 using namespace std::string_literals;
 using testing::HasSubstr;
@@ -24,12 +26,17 @@ void setGeneration(Preferences& preferences, int generation) {
 }
 
 /// Fails the test unless the entries are exactly those of one generation.
-int generationOf(const Preferences& preferences) {
-    const int generation = preferences.getInt("key100", -1);
+int generationOf(const Preferences::Entries& entries) {
+    const auto key100 = entries.find("key100");
+    const int generation = key100 == entries.end() ? -1 : std::stoi(key100->second);
     Preferences expected;
     setGeneration(expected, generation);
-    EXPECT_TRUE(preferences.entries() == expected.entries());
+    EXPECT_TRUE(entries == expected.entries());
     return generation;
+}
+
+int generationOf(const Preferences& preferences) {
+    return generationOf(preferences.entries());
 }
 
 /// While it lives, no file takes a byte past `limit`.
@@ -56,11 +63,14 @@ struct StoredPreferencesTest : StageTest {
         setGeneration(preferences, generation);
     }
 
-    /// What a new game would find if this one died now.
-    Preferences::Entries onDisk() const {
+    /// What a new game would find in the file if this one died now.
+    Preferences::Entries onDisk(const char* file = StoredPreferences::saveName) const {
         const TemporaryFolder snapshot;
-        std::filesystem::copy(folder.path, snapshot.path);
-        return SaveFile(snapshot.path / StoredPreferences::saveName).read();
+        // With its journal; not the whole folder, where the copy may be on its way under another name.
+        for (const std::string& name : {std::string(file), file + "-wal"s})
+            if (exists(folder.path / name))
+                std::filesystem::copy_file(folder.path / name, snapshot.path / name);
+        return SaveFile(snapshot.path / file).read();
     }
 
     [[noreturn]] void saveForEver(int acknowledgements) {
@@ -177,4 +187,27 @@ TEST_F(StoredPreferencesTest, ChangesReachTheDiskWithinASecondAndOnPauseAndQuit)
         moment();
         EXPECT_EQ(onDisk(), preferences.entries());
     }
+}
+
+TEST_F(StoredPreferencesTest, TheCopyIsRenewedDuringPlayFromOneWholeGeneration) {
+    StoredPreferences preferences(folder.path);
+    // Each generation changes every entry, so a copy made from entries that the game went on changing would mix them.
+    int generation = 0;
+    const auto play = [&](int writes) {
+        for (int write = 0; write < writes; ++write) {
+            setGeneration(preferences, ++generation);
+            ASSERT_TRUE(preferences.flushLightly());
+        }
+    };
+    // The first write makes the save, and the copy with it.
+    play(59);
+    EXPECT_EQ(generationOf(onDisk(StoredPreferences::copyName)), 1);
+    play(200);
+    int copied = -1;
+    for (int wait = 0; wait < 500 && copied < 60; ++wait) {
+        copied = generationOf(onDisk(StoredPreferences::copyName));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_GE(copied, 60);
+    EXPECT_LE(copied, generation);
 }

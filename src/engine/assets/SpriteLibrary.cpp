@@ -109,11 +109,7 @@ bool SpriteLibrary::releaseUnread() {
             unread.push_back(std::move(*std::exchange(sprite.bitmap, std::nullopt)));
     if (unread.empty())
         return false;
-    // Large pictures go back to the system page by page, which takes milliseconds for a screen's worth of them: far
-    // too long for the frame that happens to release them.
-    if (freeing.valid())
-        freeing.wait();
-    freeing = std::async(std::launch::async, [unread = std::move(unread)]() mutable { unread.clear(); });
+    disposal.dispose(std::move(unread));
     return true;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/assets/Sprite.h"
+#include "support/Disposal.h"
 #include "support/ThreadPool.h"
 
-#include <future>
 #include <map>
 
 class ResourceIndex;
@@ -40,5 +40,5 @@ private:
 
     std::map<std::string, Sprite, std::less<>> sprites;
     std::map<const Sprite*, Decode> decoding;
-    std::future<void> freeing;
+    Disposal disposal;
 };

@@ -280,9 +280,18 @@ bool Atlas::releaseIdle(int idleFrames, int recentFrames) {
     // What is still asked for stays, though it may wait its turn to be loaded: a release that came while the clouds
     // closed over the shop dropped its castles and the backdrop behind them, decoded and not yet loaded, and the two
     // frames that showed them decoded them again, in 35 to 60 ms each.
-    std::erase_if(decoding, [&](const auto& keyed) {
-        return keyed.second.pixels.isReady() && frame - keyed.second.lastAsked > recentFrames;
-    });
+    std::vector<Bitmap> dropped;
+    for (auto job = decoding.begin(); job != decoding.end();) {
+        if (!job->second.pixels.isReady() || frame - job->second.lastAsked <= recentFrames) {
+            ++job;
+            continue;
+        }
+        if (std::optional<Bitmap> pixels = job->second.pixels.get())
+            dropped.push_back(std::move(*pixels));
+        job = decoding.erase(job);
+    }
+    if (!dropped.empty())
+        disposal.dispose(std::move(dropped));
     const std::size_t entryCount = entries.size();
     std::erase_if(entries, [&](const auto& keyed) {
         const bool isIdle = frame - keyed.second.lastFrame > idleFrames;

@@ -3,6 +3,7 @@
 #include "engine/assets/SpriteLibrary.h"
 #include "engine/render/Painter.h"
 #include "engine/render/ShelfPacker.h"
+#include "support/Disposal.h"
 
 #include <map>
 #include <optional>
@@ -48,7 +49,8 @@ public:
     void nextFrame();
     /// Drops what was drawn neither in this frame nor in `idleFrames` before it, and when the rest is more than the
     /// card should hold, what has gone undrawn the longest of what the last `recentFrames` did not draw. Decoded
-    /// pixels that the last `recentFrames` did not ask for go too. Returns whether anything went.
+    /// pixels that the last `recentFrames` did not ask for go too, freed on another thread. Returns whether anything
+    /// went.
     bool releaseIdle(int idleFrames, int recentFrames);
 
     /// The bytes of textures held: shared pages, whatever their fullness, and the pictures that have one to themselves.
@@ -118,4 +120,5 @@ private:
     bool isCompactionDue = false;
     std::int64_t lastMadeFrame = -1;
     float madeArea = 0;  ///< In that frame.
+    Disposal disposal;
 };

@@ -59,7 +59,7 @@ bool StoredPreferences::store(const Keys& changed, Durability durability) {
         Log::info("Saving works again");
     isSynced = durability == Durability::PowerCut;
     if (++writesSinceCopy >= writesBetweenCopies)
-        renewCopy();
+        renewCopyAside();
     return true;
 }
 
@@ -84,9 +84,23 @@ void StoredPreferences::write(const Keys& changed, Durability durability) {
 }
 
 void StoredPreferences::renewCopy() {
+    if (copying.valid())
+        copying.wait();
     writesSinceCopy = 0;
+    renew(copyPath, entries());
+}
+
+void StoredPreferences::renewCopyAside() {
+    // A late game's copy takes 3 ms to make, and the write that comes due is in a frame.
+    if (copying.valid() && copying.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    writesSinceCopy = 0;
+    copying = std::async(std::launch::async, [path = copyPath, entries = entries()] { renew(path, entries); });
+}
+
+void StoredPreferences::renew(const std::filesystem::path& copy, const Entries& entries) {
     try {
-        SaveFile::create(copyPath, entries());
+        SaveFile::create(copy, entries);
     } catch (const std::exception& error) {
         Log::warning("Cannot renew the copy of the save: {}", error.what());
     }

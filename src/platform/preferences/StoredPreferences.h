@@ -4,6 +4,8 @@
 #include "platform/preferences/SaveFile.h"
 #include "support/Files.h"
 
+#include <future>
+
 /// The preferences of a data folder, which it locks. They are read once and then served from memory.
 ///
 /// Beside the save lies a copy of the last good one, renewed at the start, at the end and now and then between. A
@@ -24,7 +26,11 @@ private:
 
     bool load(const std::filesystem::path& path);
     void write(const Keys& changed, Durability durability);
+    /// Waits for one being made on another thread.
     void renewCopy();
+    /// On another thread, from the entries as they are now; not while one is still being made.
+    void renewCopyAside();
+    static void renew(const std::filesystem::path& copy, const Entries& entries);
 
     FolderLock lock;
     std::filesystem::path savePath;
@@ -33,4 +39,5 @@ private:
     int writesSinceCopy = 0;
     bool isSynced = true;
     bool isFailing = false;
+    std::future<void> copying;
 };
