@@ -683,6 +683,30 @@ TEST_F(DrawingTest, GlyphsUndrawnForAWhileAreForgotten) {
     EXPECT_NE(pictureOf('F'), forgotten);
 }
 
+TEST_F(DrawingTest, GlyphsUndrawnForAWhileStayWhileTheirInkIsLittleAndThenGoTheLargestFirst) {
+    Font font(*ResourceIndex::ofThisBuild().find(ResourceKind::Font, "default"));
+    loadWorld("");
+    const auto pictureOf = [&](char32_t character, float size) {
+        DrawList list;
+        list.reset(screen.rect());
+        font.draw(list, {}, character, {100, 100}, size, white);
+        return list.quads().front().picture->id();
+    };
+    const std::uint64_t large = pictureOf('F', 80), small = pictureOf('F', 20);
+    const std::int64_t undrawnInk = font.holding().inkBytes;
+    // The ink of what is still drawn is not counted.
+    for (int call = 0; call < 3; ++call) {
+        pictureOf('K', 80);
+        font.forgetUndrawn(0, undrawnInk);
+    }
+    EXPECT_EQ(font.holding().glyphs, 3);
+    pictureOf('K', 80);
+    font.forgetUndrawn(0, undrawnInk - 1);
+    EXPECT_EQ(font.holding().glyphs, 2);
+    EXPECT_EQ(pictureOf('F', 20), small);
+    EXPECT_NE(pictureOf('F', 80), large);
+}
+
 TEST_F(DrawingTest, GivingBackWhatTheFrameDidNotShowRightAfterARegularReleaseKeepsItsGlyphs) {
     const Font font(*ResourceIndex::ofThisBuild().find(ResourceKind::Font, "default"));
     loadWorld("");

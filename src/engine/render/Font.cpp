@@ -4,6 +4,7 @@
 #include "engine/content/Content.h"
 #include "engine/render/Screen.h"
 
+#include <algorithm>
 #include <set>
 #include <unordered_map>
 
@@ -175,11 +176,23 @@ void Font::draw(DrawList& list, const Affine& toScreen, char32_t character, Vec2
     list.add(&glyph, placed, {glyph.box().min * unitsPerPixel, glyph.box().max * unitsPerPixel}, color, material);
 }
 
-void Font::forgetUndrawn(int calls) {
-    std::erase_if(cache->glyphs, [calls](const auto& keyed) { return keyed.second.idleCalls++ > calls; });
+void Font::forgetUndrawn(int calls, std::int64_t inkKept) {
+    std::int64_t undrawnInk = 0;
+    std::vector<std::pair<std::int64_t, std::uint64_t>> undrawn;  // The ink of each, and its key.
     std::set<int> needed;
-    for (const auto& [key, glyph] : cache->glyphs)
-        needed.insert(Cache::rasterSizeOf(key));
+    for (auto& [key, glyph] : cache->glyphs) {
+        if (glyph.idleCalls++ > calls) {
+            undrawn.emplace_back(glyph.inkBytes(), key);
+            undrawnInk += glyph.inkBytes();
+        } else {
+            needed.insert(Cache::rasterSizeOf(key));
+        }
+    }
+    std::ranges::sort(undrawn, std::greater<>());
+    for (auto next = undrawn.begin(); undrawnInk > inkKept && next != undrawn.end(); ++next) {
+        cache->glyphs.erase(next->second);
+        undrawnInk -= next->first;
+    }
     std::erase_if(cache->faces, [&](const auto& sized) { return !needed.contains(sized.first); });
 }
 

@@ -28,9 +28,10 @@ public:
     void draw(DrawList& list, const Affine& toScreen, char32_t character, Vec2 pen, float size, Color color,
               float outline = 0, const Material& material = {}) const;
 
-    /// Forgets the glyphs that have not been drawn since the call `calls` + 1 calls before this one, and the sizes that
-    /// no glyph left needs. Text that grows and shrinks would otherwise keep every size that it passed through.
-    void forgetUndrawn(int calls);
+    /// Forgets the glyphs that have not been drawn since the call `calls` + 1 calls before this one, the largest first,
+    /// until those left of them hold no more than `inkKept` bytes of ink; and closes the sizes that no glyph drawn
+    /// since then needs. Text that grows and shrinks would otherwise keep every size that it passed through open.
+    void forgetUndrawn(int calls, std::int64_t inkKept = 0);
 
     /// What the cache holds: glyphs, the bytes of their ink, and the sizes that the file is open at.
     struct Holding {

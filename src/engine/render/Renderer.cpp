@@ -22,6 +22,10 @@ constexpr double secondsBetweenReleases = 2;
 constexpr double secondsUntilIdle = 30;
 /// Beyond the atlas's budget, what went undrawn for this long goes too.
 constexpr double secondsShownRecently = 2;
+/// The ink of the glyphs undrawn for a while that a release keeps, the smallest: a thousand or more of the interface's
+/// sizes. The main menu's text, made again after a minute in a region, took a millisecond and more of the frame that
+/// showed it.
+constexpr std::int64_t glyphInkKept = 2 << 20;
 /// A world that the interface hides is still drawn now and then, which keeps its art loaded.
 constexpr double secondsBetweenHiddenWorlds = 10;
 
@@ -148,7 +152,8 @@ void Renderer::release(double idleSeconds) {
     // A release since the frame was built, as the one that comes due in its batching, has already counted its glyphs
     // idle once: without this, giving back what the frame did not show just after that one gave back all of them.
     if (Font::exists())
-        Font::current().forgetUndrawn(int(idleSeconds / secondsBetweenReleases) + releasesSinceBuild++);
+        Font::current().forgetUndrawn(int(idleSeconds / secondsBetweenReleases) + releasesSinceBuild++,
+                                      idleSeconds > 0 ? glyphInkKept : 0);
     if (batcher)
         hasFreed |= batcher->atlas.releaseIdle(idleFrames, recentFrames);
     // Large blocks go back to the system when they are freed, but the small ones of a screen left (glyphs, small

@@ -35,7 +35,7 @@ public:
     const Pass& batch();
 
     /// Gives back now the art that the last frame did not show, and the glyphs undrawn since the last release before
-    /// that frame was built. Left alone, they go after half a minute.
+    /// that frame was built. Left alone, the art goes after half a minute, and the glyphs then too once they are many.
     void releaseUnused() { release(0); }
 
     /// Keeps on the card what a world node that was just hidden showed in the last frame that drew the world, as the
