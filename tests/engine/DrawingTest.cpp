@@ -699,12 +699,18 @@ TEST_F(DrawingTest, GlyphsUndrawnForAWhileStayWhileTheirInkIsLittleAndThenGoTheL
         pictureOf('K', 80);
         font.forgetUndrawn(0, undrawnInk);
     }
+    // The size that only they need is closed, and what is kept of it is drawn without it.
     EXPECT_EQ(font.holding().glyphs, 3);
+    EXPECT_EQ(font.holding().sizes, 1);
     pictureOf('K', 80);
     font.forgetUndrawn(0, undrawnInk - 1);
     EXPECT_EQ(font.holding().glyphs, 2);
     EXPECT_EQ(pictureOf('F', 20), small);
     EXPECT_NE(pictureOf('F', 80), large);
+    EXPECT_EQ(font.holding().sizes, 1);
+    // A letter not kept opens the size again.
+    pictureOf('G', 20);
+    EXPECT_EQ(font.holding().sizes, 2);
 }
 
 TEST_F(DrawingTest, GivingBackWhatTheFrameDidNotShowRightAfterARegularReleaseKeepsItsGlyphs) {

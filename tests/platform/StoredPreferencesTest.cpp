@@ -199,15 +199,22 @@ TEST_F(StoredPreferencesTest, TheCopyIsRenewedDuringPlayFromOneWholeGeneration) 
             ASSERT_TRUE(preferences.flushLightly());
         }
     };
-    // The first write makes the save, and the copy with it.
+    // The game goes on changing its entries, unwritten, until the copy on the disk is another than `old`.
+    const auto renewedCopy = [&](int old) {
+        int copied = old;
+        for (int change = 0; change < 500 && copied == old; ++change) {
+            setGeneration(preferences, ++generation);
+            copied = generationOf(onDisk(StoredPreferences::copyName));
+        }
+        return copied;
+    };
+    // The first write makes the save, and the copy with it; every 60th write after it renews the copy with what it
+    // wrote.
     play(59);
     EXPECT_EQ(generationOf(onDisk(StoredPreferences::copyName)), 1);
-    play(200);
-    int copied = -1;
-    for (int wait = 0; wait < 500 && copied < 60; ++wait) {
-        copied = generationOf(onDisk(StoredPreferences::copyName));
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_GE(copied, 60);
-    EXPECT_LE(copied, generation);
+    play(1);
+    EXPECT_EQ(renewedCopy(1), 60);
+    play(60);
+    const int written = generation;
+    EXPECT_EQ(renewedCopy(60), written);
 }

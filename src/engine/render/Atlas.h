@@ -49,8 +49,8 @@ public:
     void nextFrame();
     /// Drops what was drawn neither in this frame nor in `idleFrames` before it, and when the rest is more than the
     /// card should hold, what has gone undrawn the longest of what the last `recentFrames` did not draw. Decoded
-    /// pixels that the last `recentFrames` did not ask for go too, freed on another thread. Returns whether anything
-    /// went.
+    /// pixels that the last `recentFrames` did not ask for go too, freed on another thread. Returns whether any picture
+    /// left the card.
     bool releaseIdle(int idleFrames, int recentFrames);
 
     /// The bytes of textures held: shared pages, whatever their fullness, and the pictures that have one to themselves.

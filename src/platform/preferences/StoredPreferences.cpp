@@ -59,7 +59,7 @@ bool StoredPreferences::store(const Keys& changed, Durability durability) {
         Log::info("Saving works again");
     isSynced = durability == Durability::PowerCut;
     if (++writesSinceCopy >= writesBetweenCopies)
-        renewCopyAside();
+        renewCopyInBackground();
     return true;
 }
 
@@ -90,7 +90,7 @@ void StoredPreferences::renewCopy() {
     renew(copyPath, entries());
 }
 
-void StoredPreferences::renewCopyAside() {
+void StoredPreferences::renewCopyInBackground() {
     // A late game's copy takes 3 ms to make, and the write that comes due is in a frame.
     if (copying.valid() && copying.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return;

@@ -26,10 +26,10 @@ private:
 
     bool load(const std::filesystem::path& path);
     void write(const Keys& changed, Durability durability);
-    /// Waits for one being made on another thread.
+    /// Renews the copy here, from the entries as they are now, once one being made on another thread is done.
     void renewCopy();
-    /// On another thread, from the entries as they are now; not while one is still being made.
-    void renewCopyAside();
+    /// The same on another thread, unless one is still being made there.
+    void renewCopyInBackground();
     static void renew(const std::filesystem::path& copy, const Entries& entries);
 
     FolderLock lock;
