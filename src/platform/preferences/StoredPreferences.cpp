@@ -28,6 +28,8 @@ StoredPreferences::StoredPreferences(const std::filesystem::path& folder)
 StoredPreferences::~StoredPreferences() {
     if (flush() && writesSinceCopy > 0)
         renewCopy();
+    else
+        finishCopy();
 }
 
 bool StoredPreferences::load(const std::filesystem::path& path) {
@@ -84,18 +86,26 @@ void StoredPreferences::write(const Keys& changed, Durability durability) {
 }
 
 void StoredPreferences::renewCopy() {
-    if (copying.valid())
-        copying.wait();
+    finishCopy();
     writesSinceCopy = 0;
     renew(copyPath, entries());
 }
 
 void StoredPreferences::renewCopyInBackground() {
     // A late game's copy takes 3 ms to make, and the write that comes due is in a frame.
-    if (copying.valid() && copying.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    if (copying && !copying->isReady())
         return;
     writesSinceCopy = 0;
-    copying = std::async(std::launch::async, [path = copyPath, entries = entries()] { renew(path, entries); });
+    copying = ThreadPool::shared().run([path = copyPath, entries = entries()]() mutable {
+        renew(path, entries);
+        const Entries gone = std::move(entries);
+    });
+}
+
+void StoredPreferences::finishCopy() {
+    // A copy that no worker has begun is made here.
+    if (copying)
+        std::exchange(copying, std::nullopt)->get();
 }
 
 void StoredPreferences::renew(const std::filesystem::path& copy, const Entries& entries) {

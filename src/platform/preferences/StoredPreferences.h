@@ -3,8 +3,9 @@
 #include "platform/preferences/Preferences.h"
 #include "platform/preferences/SaveFile.h"
 #include "support/Files.h"
+#include "support/ThreadPool.h"
 
-#include <future>
+#include <optional>
 
 /// The preferences of a data folder, which it locks. They are read once and then served from memory.
 ///
@@ -28,8 +29,10 @@ private:
     void write(const Keys& changed, Durability durability);
     /// Renews the copy here, from the entries as they are now, once one being made on another thread is done.
     void renewCopy();
-    /// The same on another thread, unless one is still being made there.
+    /// The same on the engine's workers, unless one is still being made there.
     void renewCopyInBackground();
+    /// Waits for the copy given to the workers, if any.
+    void finishCopy();
     static void renew(const std::filesystem::path& copy, const Entries& entries);
 
     FolderLock lock;
@@ -39,5 +42,5 @@ private:
     int writesSinceCopy = 0;
     bool isSynced = true;
     bool isFailing = false;
-    std::future<void> copying;
+    std::optional<ThreadPool::Job<void>> copying;
 };
