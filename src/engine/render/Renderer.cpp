@@ -83,17 +83,20 @@ const DrawList& Renderer::build() {
 }
 
 void Renderer::keepWhileHidden(Node& node) {
-    if (lastWorldToScreen &&
-        std::ranges::find(keptHidden, &node, [](const auto& kept) { return kept.first.get(); }) == keptHidden.end())
-        keptHidden.emplace_back(&node, *lastWorldToScreen);
+    if (!lastWorldToScreen ||
+        std::ranges::find(keptHidden, &node, [](const auto& kept) { return kept.first.get(); }) != keptHidden.end())
+        return;
+    // Nothing of a hidden node runs, so what it showed is drawn once, here.
+    DrawList shown;
+    shown.reset(Screen::current().rect());
+    for (const SpriteRenderer* renderer : node.findAllBelow<SpriteRenderer>())
+        renderer->draw(shown, *lastWorldToScreen, Lighting::current());
+    keptHidden.emplace_back(&node, std::move(shown));
 }
 
 void Renderer::keepHiddenNodes() {
-    behind.reset(Screen::current().rect());
-    for (const auto& [node, toScreen] : keptHidden)
-        for (const SpriteRenderer* renderer : node->findAllBelow<SpriteRenderer>())
-            renderer->draw(behind, toScreen, Lighting::current());
-    list.keep(behind);
+    for (const auto& [node, shown] : keptHidden)
+        list.keep(shown);
 }
 
 const Pass& Renderer::batch() {

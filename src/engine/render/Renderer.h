@@ -64,8 +64,8 @@ private:
     DrawList list;
     DrawList overlay;  ///< The interface, before it joins the list.
     DrawList behind;   ///< The world while the interface hides it.
-    /// The nodes kept while hidden, each with the camera's view of the world in the last frame that drew it.
-    std::vector<std::pair<Ref<Node>, Affine>> keptHidden;
+    /// The nodes kept while hidden, each with what it showed in the last frame that drew the world.
+    std::vector<std::pair<Ref<Node>, DrawList>> keptHidden;
     std::optional<Affine> lastWorldToScreen;
     std::optional<Batcher> batcher;
     Pass pass;
