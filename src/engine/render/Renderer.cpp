@@ -76,8 +76,8 @@ const DrawList& Renderer::build() {
         worldLastDrawn = now();
     }
     std::erase_if(keptHidden, [](const auto& kept) { return !kept.first || kept.first->isActive(); });
-    if (!keptHidden.empty())
-        keepHiddenNodes();
+    for (const auto& [node, shown] : keptHidden)
+        list.keep(shown);
     list.append(overlay);
     return list;
 }
@@ -92,11 +92,6 @@ void Renderer::keepWhileHidden(Node& node) {
     for (const SpriteRenderer* renderer : node.findAllBelow<SpriteRenderer>())
         renderer->draw(shown, *lastWorldToScreen, Lighting::current());
     keptHidden.emplace_back(&node, std::move(shown));
-}
-
-void Renderer::keepHiddenNodes() {
-    for (const auto& [node, shown] : keptHidden)
-        list.keep(shown);
 }
 
 const Pass& Renderer::batch() {

@@ -53,8 +53,6 @@ private:
     /// Lets go what has been idle for that many seconds of the stage's time, so that a game that runs at fewer frames
     /// a second keeps its art for as long.
     void release(double idleSeconds);
-    /// Marks what the nodes kept while hidden would show as kept.
-    void keepHiddenNodes();
     /// The frames batched in that many seconds up to now, as far back as the releases recall.
     int framesWithin(double seconds) const;
 
