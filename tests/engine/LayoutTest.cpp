@@ -119,6 +119,33 @@ TEST_F(Layout, AKeptNodeIsDrawnAheadWithItsHiddenPartsAtEachScaleInTurn) {
     EXPECT_NEAR(heights[1] / heights[0], 2, 0.1);
 }
 
+TEST_F(Layout, AKeptNodeIsDrawnInEveryFrameWhileItsArtIsMadeAndThenNowAndThenUntilItShowsOrChanges) {
+    show(R"({name: Keeper, KeepReady: {nodes: [Menu]}},
+            {name: Menu, active: false, size: 200, Text: {text: I, size: 40}})");
+    const auto framesDrawn = [&](std::int64_t frames) {
+        int drawn = 0;
+        for (std::int64_t frame = 0; frame < frames; ++frame) {
+            run();
+            DrawList list;
+            interface.draw(list);
+            drawn += int(!list.upcoming().empty());
+        }
+        return drawn;
+    };
+    constexpr auto making = Interface::framesMakingKept, between = Interface::framesBetweenKeptDrawings;
+    EXPECT_EQ(framesDrawn(making), making);
+    EXPECT_EQ(framesDrawn(4 * between), 4);
+
+    ui("Menu").show();
+    EXPECT_EQ(framesDrawn(1), 0);
+    ui("Menu").hide();
+    EXPECT_EQ(framesDrawn(making), making) << "what it shows may have changed while it was shown";
+    EXPECT_EQ(framesDrawn(4 * between), 4);
+
+    interface.remake(ui("Menu"));
+    EXPECT_EQ(framesDrawn(making), making);
+}
+
 TEST_F(Layout, AKeptNodeIsDrawnAheadAtTheScalesThatItWillShowWhateverItsLastAnimationLeftItAt) {
     show(R"({name: Keeper, KeepReady: {nodes: [Title], scales: [2]}},
             {name: Title, active: false, scale: 1.4, size: 200, Text: {text: I, size: 40}})");

@@ -45,14 +45,17 @@ protected:
         return signs;
     }
 
-    /// What the interface decodes ahead of showing it.
-    static std::vector<const Picture*> keptReady() {
-        DrawList list;
-        list.reset(Screen::current().rect());
-        Interface::current().draw(list);
+    /// What the interface decodes ahead of showing it, over the frames in which it draws all that it keeps.
+    std::vector<const Picture*> keptReady() {
         std::vector<const Picture*> pictures;
-        for (const Quad& quad : list.upcoming())
-            pictures.push_back(quad.picture);
+        for (std::int64_t frame = 0; frame < Interface::framesBetweenKeptDrawings; ++frame) {
+            frames(1);
+            DrawList list;
+            list.reset(Screen::current().rect());
+            Interface::current().draw(list);
+            for (const Quad& quad : list.upcoming())
+                pictures.push_back(quad.picture);
+        }
         return pictures;
     }
 

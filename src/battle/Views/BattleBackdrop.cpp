@@ -5,6 +5,7 @@
 #include "core/Progress/TimeSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Interface.h"
 
 namespace {
 
@@ -14,6 +15,15 @@ bool liesUnder(const std::map<MonsterSection, SpriteRef>& dungeons, MonsterSecti
 
 const BattleBackdrop* current() {
     return MonsterCatchManager::instance ? MonsterCatchManager::instance->backdrop.get() : nullptr;
+}
+
+/// Of a hidden image kept ready.
+void showAhead(Image& image, const SpriteRef& sprite) {
+    if (image.sprite == sprite)
+        return;
+    image.sprite = sprite;
+    if (Interface::exists())
+        Interface::current().remake(image.node());
 }
 
 }  // namespace
@@ -28,13 +38,13 @@ void BattleBackdrop::show(const MonsterValues* monster) {
 
 void BattleBackdrop::expect(MonsterSection section, int dungeonLevel) {
     if (const BattleBackdrop* backdrop = current(); backdrop && backdrop->upcoming)
-        backdrop->upcoming->sprite = backdrop->sceneryOf(section, dungeonLevel);
+        showAhead(*backdrop->upcoming, backdrop->sceneryOf(section, dungeonLevel));
 }
 
 void BattleBackdrop::expectLegend(const MonsterValues* legend) {
     if (const BattleBackdrop* backdrop = current(); backdrop && backdrop->roaming)
-        backdrop->roaming->sprite =
-            legend ? backdrop->sceneryOf(legend->section, legend->dungeonLevel, legend->element) : SpriteRef();
+        showAhead(*backdrop->roaming,
+                  legend ? backdrop->sceneryOf(legend->section, legend->dungeonLevel, legend->element) : SpriteRef());
 }
 
 const SpriteRef& BattleBackdrop::sceneryOf(MonsterSection section, int dungeonLevel, Element element) const {

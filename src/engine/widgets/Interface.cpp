@@ -94,18 +94,32 @@ void Interface::letGo(const Node& node) {
     std::erase_if(kept, [&](const Kept& held) { return !held.node || held.node.get() == &node; });
 }
 
+void Interface::remake(const Node& node) {
+    for (Kept& held : kept)
+        if (held.node.get() == &node)
+            held.hiddenSince = -1;
+}
+
 void Interface::drawHidden(DrawList& list) {
     std::erase_if(kept,
                   [](const Kept& held) { return !held.node || (held.isOnItsWay && held.node->isActiveInTree()); });
-    for (const auto& [node, scales, isOnItsWay] : kept) {
-        if (node->isActiveInTree() || scales.empty())
+    const std::int64_t frame = stage().time.frameCount;
+    for (std::size_t turn = 0; turn < kept.size(); ++turn) {
+        auto& [node, scales, isOnItsWay, hiddenSince, drawings] = kept[turn];
+        if (node->isActiveInTree()) {
+            hiddenSince = -1;
             continue;
-        // One scale a frame, in turn, which is as fast as the atlas makes them. The scales are the node's own, as an
-        // animation sets them, whatever the last one left it at.
+        }
+        if (hiddenSince < 0)
+            hiddenSince = frame;
+        if (scales.empty() ||
+            (frame - hiddenSince >= framesMakingKept && (frame + std::int64_t(turn)) % framesBetweenKeptDrawings != 0))
+            continue;
+        // The scales are the node's own, as an animation sets them, whatever the last one left it at.
         const Vec2 own = node->scale();
         if (own.x == 0 || own.y == 0)
             continue;
-        const Vec2 scale = scales[stage().time.frameCount % scales.size()] / own;
+        const Vec2 scale = scales[std::size_t(drawings++) % scales.size()] / own;
         WidgetContext context;
         context.squeeze = Affine::of(node->worldRect().centre() * (Vec2(1) - scale), 0, scale);
         // Its hidden parts too, since those are what its animations show; of one on its way, what it is about to show.

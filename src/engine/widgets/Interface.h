@@ -23,6 +23,13 @@ public:
     void dispatchInput();
     void layOut();
     void draw(DrawList& list);
+    /// A node kept ready is drawn in every frame for this many after it is hidden, which is as fast as the atlas makes
+    /// its pictures. After that it is drawn in one frame of `framesBetweenKeptDrawings`: often enough to keep its
+    /// pictures on the card and to have what changes in it made before it shows. Drawing the battle's labels at each
+    /// of their sizes in every frame took a tenth of a millisecond and more of the frame.
+    static constexpr std::int64_t framesMakingKept = 120;
+    static constexpr std::int64_t framesBetweenKeptDrawings = 8;
+
     /// Has the pictures of a hidden node decoded ahead, so that showing it costs no frame. It holds until `letGo`, or
     /// until the node is destroyed. It is drawn with each of `scales` in turn as its own scale, about its centre, as an
     /// animation that scales it would show it.
@@ -31,6 +38,8 @@ public:
     /// It holds until the node is shown, `letGo`, or the node is destroyed.
     void keepShownReady(Node& node);
     void letGo(const Node& node);
+    /// What a node kept ready shows has changed: it is drawn in every frame again until its new pictures are made.
+    void remake(const Node& node);
 
     /// The front node that takes a pointer at that point of the screen, or null if it goes through to nothing.
     Node* hitTest(Vec2 point);
@@ -48,6 +57,8 @@ private:
         Ref<Node> node;
         std::vector<float> scales;
         bool isOnItsWay = false;
+        std::int64_t hiddenSince = -1;  ///< The frame; none while it shows.
+        int drawings = 0;
     };
 
     std::vector<Kept> kept;
