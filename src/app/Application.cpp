@@ -43,9 +43,15 @@ void prepareFolder(const std::string& folder) {
 /// Pictures are large, short-lived, and often decoded on other threads. Left alone, the allocator raises its threshold
 /// for mapping a block apart whenever such a block is freed, and from then on keeps pictures in heaps that seldom
 /// shrink. A fixed threshold gives every large block back to the system as soon as it is freed.
-void returnLargeBlocks() {
+///
+/// That also fixes at 128 KB how much free memory a heap keeps at its top, and the software renderer frees and takes
+/// again a megabyte or more of small blocks in every frame: each frame paid 50 to 500 page faults for it, a third of a
+/// large map's paint. A heap now keeps a few megabytes at its top; the renderer's releases trim the rest.
+void tuneTheAllocator() {
     constexpr int largeBlock = 256 << 10;
+    constexpr int keptTop = 4 << 20;
     mallopt(M_MMAP_THRESHOLD, largeBlock);
+    mallopt(M_TRIM_THRESHOLD, keptTop);
 }
 
 }  // namespace
@@ -59,7 +65,7 @@ Application::Application(Options given)
                                                                .headless = options.headless}) {
     for (const auto& [key, value] : options.settings)
         settings.set(key, value);
-    returnLargeBlocks();
+    tuneTheAllocator();
     addAllTypes(content.types);
     prepareFolder(options.dataDir);
     // The save first: its lock keeps a second game from turning over the first one's log.
