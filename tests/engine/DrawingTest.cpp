@@ -362,18 +362,18 @@ TEST_F(DrawingTest, ArtUndrawnForHalfAMinuteOfPlayGoesAtAnyFrameRate) {
 }
 
 TEST_F(DrawingTest, AWorldNodeKeptWhileHiddenHoldsItsArtUntilItShowsAgain) {
+    const auto texturesAfter = [&](float seconds) {
+        for (float elapsed = 0; elapsed < seconds; elapsed += frameSeconds) {
+            stage.frame(frameSeconds);
+            renderer.build();
+            renderer.batch();
+        }
+        return renderer.atlas()->holding().ownTextures;
+    };
     for (const bool isKept : {true, false}) {
         SCOPED_TRACE(isKept);
         // Large enough on the screen for a texture of its own.
         loadWorld("- {name: A, children: [{name: Picture, scale: 4, SpriteRenderer: {sprite: large}}]}");
-        const auto texturesAfter = [&](float seconds) {
-            for (float elapsed = 0; elapsed < seconds; elapsed += frameSeconds) {
-                stage.frame(frameSeconds);
-                renderer.build();
-                renderer.batch();
-            }
-            return renderer.atlas()->holding().ownTextures;
-        };
         ASSERT_EQ(texturesAfter(1), 1);
         at("A").hide();
         if (isKept)
@@ -385,6 +385,13 @@ TEST_F(DrawingTest, AWorldNodeKeptWhileHiddenHoldsItsArtUntilItShowsAgain) {
         at("A").hide();
         EXPECT_EQ(texturesAfter(40), 0);
     }
+    // What was switched off did not show.
+    at("A").show();
+    ASSERT_EQ(texturesAfter(1), 1);
+    at("A/Picture").require<SpriteRenderer>().setEnabled(false);
+    at("A").hide();
+    renderer.keepWhileHidden(at("A"));
+    EXPECT_EQ(texturesAfter(40), 0);
 }
 
 TEST_F(DrawingTest, AShrinkingSpriteShowsItsFinerLevelUntilTheNewOneIsDecoded) {

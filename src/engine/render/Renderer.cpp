@@ -90,7 +90,8 @@ void Renderer::keepWhileHidden(Node& node) {
     DrawList shown;
     shown.reset(Screen::current().rect());
     for (const SpriteRenderer* renderer : node.findAllBelow<SpriteRenderer>())
-        renderer->draw(shown, *lastWorldToScreen, Lighting::current());
+        if (renderer->isEnabled())
+            renderer->draw(shown, *lastWorldToScreen, Lighting::current());
     keptHidden.emplace_back(&node, std::move(shown));
 }
 
