@@ -77,16 +77,14 @@ void Interface::draw(DrawList& list) {
 }
 
 void Interface::keepReady(Node& node, std::vector<float> scales) {
-    const auto held = std::ranges::find(kept, &node, [](const Kept& each) { return each.node.get(); });
-    if (held == kept.end())
-        kept.push_back({&node, std::move(scales)});
-    else
+    if (Kept* held = keptOf(node))
         *held = {&node, std::move(scales)};
+    else
+        kept.push_back({&node, std::move(scales)});
 }
 
 void Interface::keepShownReady(Node& node) {
-    const auto held = std::ranges::find(kept, &node, [](const Kept& each) { return each.node.get(); });
-    if (held == kept.end())
+    if (!keptOf(node))
         kept.push_back({&node, {1}, true});
 }
 
@@ -95,9 +93,13 @@ void Interface::letGo(const Node& node) {
 }
 
 void Interface::remake(const Node& node) {
-    for (Kept& held : kept)
-        if (held.node.get() == &node)
-            held.hiddenSince = -1;
+    if (Kept* held = keptOf(node))
+        held->hiddenSince = -1;
+}
+
+Interface::Kept* Interface::keptOf(const Node& node) {
+    const auto held = std::ranges::find(kept, &node, [](const Kept& each) { return each.node.get(); });
+    return held == kept.end() ? nullptr : &*held;
 }
 
 void Interface::drawHidden(DrawList& list) {

@@ -61,6 +61,8 @@ private:
         int drawings = 0;
     };
 
+    Kept* keptOf(const Node& node);
+
     std::vector<Kept> kept;
     DrawList hidden;
 
