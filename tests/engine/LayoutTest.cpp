@@ -4,6 +4,9 @@
 #include "support/Utf8.h"
 #include "tests/engine/WidgetTest.h"
 
+#include <cmath>
+#include <set>
+
 using testing::ElementsAre;
 
 namespace {
@@ -117,6 +120,19 @@ TEST_F(Layout, AKeptNodeIsDrawnAheadWithItsHiddenPartsAtEachScaleInTurn) {
     }
     std::ranges::sort(heights);
     EXPECT_NEAR(heights[1] / heights[0], 2, 0.1);
+
+    // Still each in turn once it is drawn only now and then, at whichever frames those fall.
+    std::set<int> later;
+    for (std::int64_t frame = 2; frame < Interface::framesMakingKept + 2 * Interface::framesBetweenKeptDrawings;
+         ++frame) {
+        run();
+        DrawList list;
+        interface.draw(list);
+        if (frame >= Interface::framesMakingKept)
+            for (const Quad& quad : list.upcoming())
+                later.insert(int(std::lround(boundsOfShape(quad.shape).height())));
+    }
+    EXPECT_EQ(later, (std::set<int>{int(std::lround(heights[0])), int(std::lround(heights[1]))}));
 }
 
 TEST_F(Layout, AKeptNodeIsDrawnInEveryFrameWhileItsArtIsMadeAndThenNowAndThenUntilItShowsOrChanges) {

@@ -45,10 +45,10 @@ protected:
         return signs;
     }
 
-    /// What the interface decodes ahead of showing it, over the frames in which it draws all that it keeps.
-    std::vector<const Picture*> keptReady() {
+    /// What the interface decodes ahead of showing it, by default over the frames in which it draws all that it keeps.
+    std::vector<const Picture*> keptReady(std::int64_t count = Interface::framesBetweenKeptDrawings) {
         std::vector<const Picture*> pictures;
-        for (std::int64_t frame = 0; frame < Interface::framesBetweenKeptDrawings; ++frame) {
+        for (std::int64_t frame = 0; frame < count; ++frame) {
             frames(1);
             DrawList list;
             list.reset(Screen::current().rect());
@@ -124,6 +124,17 @@ TEST_F(DungeonTest, WhileAnAreaIsShownTheBackdropOfItsBattlesIsKeptReady) {
     MenuManager::instance->goWorldMenu();
     wait(1);
     EXPECT_THAT(keptReady(), testing::Not(testing::Contains(backdrop.upcoming->sprite.get())));
+}
+
+TEST_F(DungeonTest, ABackdropExpectedAfterTheLastWasMadeIsDrawnAheadInEveryFrameAgain) {
+    const BattleBackdrop& backdrop = *MonsterCatchManager::instance->backdrop;
+    open("Pinewood");
+    keptReady(Interface::framesMakingKept);
+    BattleBackdrop::expect(MonsterSection::OrcShore, 0);
+    const Picture* upcoming = backdrop.upcoming->sprite.get();
+    ASSERT_EQ(upcoming, backdrop.sceneryOf(MonsterSection::OrcShore, 0).get());
+    for (std::int64_t frame = 0; frame < 2 * Interface::framesBetweenKeptDrawings; ++frame)
+        EXPECT_THAT(keptReady(1), testing::Contains(upcoming)) << frame;
 }
 
 TEST_F(DungeonTest, ALegendThatShowsItselfHasTheSceneryOfItsBattleKeptReadyMeanwhile) {

@@ -24,9 +24,10 @@ public:
     void layOut();
     void draw(DrawList& list);
     /// A node kept ready is drawn in every frame for this many after it is hidden, which is as fast as the atlas makes
-    /// its pictures. After that it is drawn in one frame of `framesBetweenKeptDrawings`: often enough to keep its
-    /// pictures on the card and to have what changes in it made before it shows. Drawing the battle's labels at each
-    /// of their sizes in every frame took a tenth of a millisecond and more of the frame.
+    /// its pictures. After that it is drawn in one frame of `framesBetweenKeptDrawings`, at one of its scales in turn:
+    /// at five scales, each is drawn once in 40 frames, which keeps it on the card beyond the atlas's budget at 20
+    /// frames a second and more. Whatever changes what it shows calls `remake`. Drawing the battle's labels at each of
+    /// their sizes in every frame took a tenth of a millisecond and more of the frame.
     static constexpr std::int64_t framesMakingKept = 120;
     static constexpr std::int64_t framesBetweenKeptDrawings = 8;
 
