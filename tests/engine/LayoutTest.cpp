@@ -160,6 +160,20 @@ TEST_F(Layout, AKeptNodeIsDrawnInEveryFrameWhileItsArtIsMadeAndThenNowAndThenUnt
 
     interface.remake(ui("Menu"));
     EXPECT_EQ(framesDrawn(making), making);
+
+    // In frames of a quarter of a second it is still drawn once a second.
+    std::vector<int> drawnAt;
+    for (int frame = 0; frame < 24; ++frame) {
+        stage.frame(0.25f);
+        DrawList list;
+        interface.draw(list);
+        if (!list.upcoming().empty())
+            drawnAt.push_back(frame);
+    }
+    ASSERT_FALSE(drawnAt.empty());
+    EXPECT_LE(drawnAt.front(), 3);
+    for (std::size_t next = 1; next < drawnAt.size(); ++next)
+        EXPECT_LE(drawnAt[next] - drawnAt[next - 1], 4) << drawnAt[next];
 }
 
 TEST_F(Layout, AKeptNodeIsDrawnAheadAtTheScalesThatItWillShowWhateverItsLastAnimationLeftItAt) {

@@ -106,17 +106,23 @@ void Interface::drawHidden(DrawList& list) {
     std::erase_if(kept,
                   [](const Kept& held) { return !held.node || (held.isOnItsWay && held.node->isActiveInTree()); });
     const std::int64_t frame = stage().time.frameCount;
+    const double now = stage().time.unscaledNow;
     for (std::size_t turn = 0; turn < kept.size(); ++turn) {
-        auto& [node, scales, isOnItsWay, hiddenSince, drawings] = kept[turn];
+        auto& [node, scales, isOnItsWay, hiddenSince, drawings, lastDrawn] = kept[turn];
         if (node->isActiveInTree()) {
             hiddenSince = -1;
             continue;
         }
         if (hiddenSince < 0)
             hiddenSince = frame;
-        if (scales.empty() ||
-            (frame - hiddenSince >= framesMakingKept && (frame + std::int64_t(turn)) % framesBetweenKeptDrawings != 0))
+        if (scales.empty())
             continue;
+        const bool isMade = frame - hiddenSince >= framesMakingKept;
+        const bool isDue = (frame + std::int64_t(turn)) % framesBetweenKeptDrawings == 0 ||
+                           now - lastDrawn >= secondsKeptUndrawn / double(scales.size());
+        if (isMade && !isDue)
+            continue;
+        lastDrawn = now;
         // The scales are the node's own, as an animation sets them, whatever the last one left it at.
         const Vec2 own = node->scale();
         if (own.x == 0 || own.y == 0)

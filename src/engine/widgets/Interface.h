@@ -24,12 +24,14 @@ public:
     void layOut();
     void draw(DrawList& list);
     /// A node kept ready is drawn in every frame for this many after it is hidden, which is as fast as the atlas makes
-    /// its pictures. After that it is drawn in one frame of `framesBetweenKeptDrawings`, at one of its scales in turn:
-    /// at five scales, each is drawn once in 40 frames, which keeps it on the card beyond the atlas's budget at 20
-    /// frames a second and more. Whatever changes what it shows calls `remake`. Drawing the battle's labels at each of
-    /// their sizes in every frame took a tenth of a millisecond and more of the frame.
+    /// its pictures. After that it is drawn in one frame of `framesBetweenKeptDrawings`, at one of its scales in turn,
+    /// and more often if need be for each scale to be drawn within `secondsKeptUndrawn` of the stage's unscaled time:
+    /// the atlas counts art as drawn lately for two seconds, and beyond its budget lets go of what was not. Whatever
+    /// changes what it shows calls `remake`. Drawing the battle's labels at each of their sizes in every frame took a
+    /// tenth of a millisecond and more of the frame.
     static constexpr std::int64_t framesMakingKept = 120;
     static constexpr std::int64_t framesBetweenKeptDrawings = 8;
+    static constexpr double secondsKeptUndrawn = 1;
 
     /// Has the pictures of a hidden node decoded ahead, so that showing it costs no frame. It holds until `letGo`, or
     /// until the node is destroyed. It is drawn with each of `scales` in turn as its own scale, about its centre, as an
@@ -60,6 +62,7 @@ private:
         bool isOnItsWay = false;
         std::int64_t hiddenSince = -1;  ///< The frame; none while it shows.
         int drawings = 0;
+        double lastDrawn = 0;  ///< Of the stage's unscaled time.
     };
 
     Kept* keptOf(const Node& node);
