@@ -46,9 +46,9 @@ void prepareFolder(const std::string& folder) {
 ///
 /// That also fixes at 128 KB how much free memory a heap keeps at its top, and the software renderer frees and takes
 /// again a megabyte or more of small blocks in every frame: each frame paid 50 to 500 page faults for it, a third of a
-/// large map's paint. A heap now keeps up to 4 MB free at its top. So does the heap of each thread, and `malloc_trim`
-/// in the renderer's releases gives back the free pages within every heap but the top of the main one alone: what
-/// the other heaps keep at their tops stays resident.
+/// large map's paint. A heap now keeps up to 4 MB free at its top, and so does that of every other thread. The
+/// renderer's `malloc_trim` gives back the free pages within every heap, but of their tops only the main heap's: what
+/// the others keep stays resident, some 8 MB more on the hours of ten hours of play.
 void tuneTheAllocator() {
     constexpr int largeBlock = 256 << 10;
     constexpr int keptTop = 4 << 20;
