@@ -2,6 +2,7 @@
 #include "battle/Records/BattleRecordsManager.h"
 #include "core/Currencies/PVPMoney.h"
 #include "core/Possessions/Weapons.h"
+#include "engine/backend/Window.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "online/Account/MultiplayerSocial.h"
@@ -84,6 +85,7 @@ protected:
     bool isLocked() const { return tree.at("Players/me/BattleLocked") == true; }
 
     MemoryTree tree;
+    Window window{{.headless = true}};
     std::string battle = "b1";  ///< The one that `beInvaded` and `tell` are about.
 };
 
@@ -220,9 +222,12 @@ TEST_F(DuelTest, AFightWonAtOneMeterIsLostAtTheOther) {
     BattleAction blow;
     blow.isSelf = true;
     blow.damage = 60;
+    EXPECT_FALSE(window.isKeptAwake());
     beInvaded();
+    EXPECT_TRUE(window.isKeptAwake());
     tell("Action", blow.serialize());
     wait(4);
+    EXPECT_FALSE(window.isKeptAwake()) << "the system's setting again";
     EXPECT_EQ(tree.at("Battle/b1/Players/eve/Msg").back(), Json({{"Type", "OpponentFinish"}, {"Value", "Won"}}));
     EXPECT_EQ(tree.at("Users/me/points"), 535);
 

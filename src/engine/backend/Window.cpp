@@ -44,6 +44,8 @@ struct VideoSystem {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        // The system's setting says when the screen sleeps, unless the game keeps it awake.
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             throw std::runtime_error(std::string("there is no display to open a window on (") + SDL_GetError() + ')');
     }
@@ -140,4 +142,10 @@ void Window::setCursor(SpriteRef sprite, Vec2 hotSpot) {
 void Window::setTextInput(bool on) {
     if (!options.headless && on != bool(SDL_IsTextInputActive()))
         (on ? SDL_StartTextInput : SDL_StopTextInput)();
+}
+
+void Window::keepAwake(bool on) {
+    keptAwake = on;
+    if (!options.headless)
+        (on ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
 }

@@ -38,6 +38,9 @@ public:
     void setCursor(SpriteRef sprite, Vec2 hotSpot);
     /// Whether keys also arrive as text, with the system's input method or screen keyboard.
     void setTextInput(bool on);
+    /// Keeps the screen from sleeping, or leaves that to the system's setting again, as it is at the start.
+    void keepAwake(bool on);
+    bool isKeptAwake() const { return keptAwake; }
 
 private:
     struct Native;
@@ -48,4 +51,5 @@ private:
     std::unique_ptr<Native> native;
     bool minimised = false;
     bool closeRequested = false;
+    bool keptAwake = false;
 };

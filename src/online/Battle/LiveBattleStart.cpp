@@ -3,6 +3,7 @@
 #include "battle/Hunting/MonsterCatchManager.h"
 #include "core/App/LogText.h"
 #include "core/Possessions/Weapons.h"
+#include "engine/backend/Window.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
 #include "online/Account/MultiplayerSocial.h"
@@ -116,6 +117,9 @@ Routine MultiplayerBattleManager::agree() {
 }
 
 Routine MultiplayerBattleManager::prepare() {
+    // Until the finish: a screen that sleeps in the middle of a fight loses it.
+    if (Window::exists())
+        Window::current().keepAwake(true);
     showWaitRoom(battleMode);
     MultiplayerSocial& social = *MultiplayerSocial::instance;
     if (!social.isMaxVersion() || !social.user) {

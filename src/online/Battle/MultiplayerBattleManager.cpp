@@ -4,6 +4,7 @@
 #include "battle/Hunting/MonsterCatchManager.h"
 #include "core/App/LogText.h"
 #include "core/Currencies/PVPMoney.h"
+#include "engine/backend/Window.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Canvas.h"
 #include "online/Account/MultiplayerSocial.h"
@@ -176,6 +177,8 @@ void MultiplayerBattleManager::fightEnded(int exitCode) {
 void MultiplayerBattleManager::finish(bool wonAtMeter) {
     if (!active)
         return;
+    if (Window::exists())
+        Window::current().keepAwake(false);
     hideWaitRoom();
     showScreens(true);
     subscription.reset();
