@@ -332,7 +332,7 @@ TEST_F(DuelTest, ASilentOpponentLosesAndAQuietPlayerKeepsAlive) {
     EXPECT_TRUE(BattleRecordsManager::instance->records.empty());
 }
 
-TEST_F(DuelTest, LosingTheNetworkOrQuittingLosesTheFight) {
+TEST_F(DuelTest, LosingTheNetworkPausingOrQuittingLosesTheFight) {
     beInvaded();
     tree.reachable = false;
     wait(5.5f);
@@ -340,12 +340,32 @@ TEST_F(DuelTest, LosingTheNetworkOrQuittingLosesTheFight) {
     wait(3);
     EXPECT_EQ(tree.at("Users/me/defeats"), 1);
     EXPECT_EQ(PVPMoney::get(), 0);
-
     tree.reachable = true;
+
+    // A battle that waits for its opponent's Start is only called off.
+    PvPRankAnimScreen::instance->hide();
+    calendar.advance(std::chrono::minutes(2));
+    tree.remove("Battle");
+    invite("b1", Live::defender);
+    ASSERT_TRUE(Live::isActive());
+    stage().setPaused(true);
+    stage().setPaused(false);
+    EXPECT_FALSE(Live::isActive());
+    EXPECT_EQ(tree.at("Battle/b1/Finished"), true);
+    tree.remove("Battle");
+    beInvaded();
+    stage().setPaused(true);
+    stage().setPaused(false);
+    wait(3);
+    EXPECT_FALSE(Battle::isRunning());
+    EXPECT_EQ(tree.at("Users/me/defeats"), 2);
+
+    PvPRankAnimScreen::instance->hide();
+    calendar.advance(std::chrono::minutes(2));
     tree.remove("Battle");
     beInvaded();
     quit();
-    EXPECT_EQ(tree.at("Users/me/defeats"), 2);
+    EXPECT_EQ(tree.at("Users/me/defeats"), 3);
     EXPECT_THAT(sent("b1"), ElementsAre("Start", "OpponentFinish"));
 }
 
