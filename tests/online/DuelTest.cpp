@@ -403,6 +403,15 @@ TEST_F(DuelTest, TheLatestTenRecordsAreKept) {
     EXPECT_EQ(kept.records.front().player_B, "1");
     kept.showLocal();
     EXPECT_EQ(kept.contentArea->child(0).find("PlayerB")->get<Text>()->text, "10 lv0");
+
+    // A record that lost its date counts as new; one that lost its replay stays, without it.
+    SecurePrefs::instance->deleteKey("b-r3.date");
+    SecurePrefs::instance->deleteKey("b-r4");
+    kept.load();
+    ASSERT_EQ(kept.records.size(), 10);
+    EXPECT_TRUE(kept.records[4].data.empty());
+    kept.showLocal();
+    EXPECT_EQ(kept.contentArea->child(0).find("PlayerB")->get<Text>()->text, "4 lv0");
 }
 
 TEST_F(DuelTest, ADemotionChangesTheShieldAndBringsThreeSwords) {

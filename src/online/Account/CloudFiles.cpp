@@ -125,7 +125,11 @@ Routine MultiplayerSocial::loadVisit(PlayerInfo host) {
     const auto profile = FileStore::current().download(profilePath(host.uid));
     const auto maps = FileStore::current().download(mapsPath(host.uid));
     co_await profile.arrival();
+    if (profile->ok())
+        Log::info("Social: Finished loading view user data");
     co_await maps.arrival();
+    if (maps->ok())
+        Log::info("Social: Finished loading view user map data");
     loadingView = false;
     LoadingManager::hide();
     if (!profile->ok() || !maps->ok())

@@ -31,8 +31,10 @@ DateTime timeAt(const Snapshot& record, std::string_view key, DateTime fallback 
 std::optional<Snapshot> getData(const RestQuery& query) {
     Log::info("GET {}", query.location());
     const Answer<Snapshot> answer = RestReads::current().get(query.location());
-    if (answer.ok())
+    if (answer.ok()) {
+        Log::info("{}", Wire::print(answer.value.json()));
         return answer.value;
+    }
     Log::error("The search failed: {}", answer.error);
     return std::nullopt;
 }
@@ -80,7 +82,9 @@ void MultiplayerSocial::publishRecord() {
 
 bool MultiplayerSocial::hasNickName(const std::string& name) {
     const auto holders = getData({.list = "Users", .orderBy = "low_name", .equalTo = lowerCased(name)});
-    return !holders || holders->hasChildren();
+    const bool isTaken = !holders || holders->hasChildren();
+    Log::info("{} is {}", name, isTaken ? "taken" : "free");
+    return isTaken;
 }
 
 void MultiplayerSocial::SearchPlayer(const std::string& name, int mode,

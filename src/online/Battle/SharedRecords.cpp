@@ -46,9 +46,10 @@ std::vector<RecordInfo> MultiplayerSocial::getBattleRecords() const {
     for (const Snapshot& entry : RestReads::current().get(query.location()).value.children()) {
         if (entry.child("version").integer().value_or(0) > version)
             continue;
-        if (const auto record = readRecord(entry))
+        if (const auto record = readRecord(entry)) {
             list.push_back(*record);
-        else
+            Log::info("Read: {}", record->data.size());
+        } else
             Log::error("The shared record {} cannot be read", entry.key());
     }
     std::ranges::stable_sort(list, std::greater(), &RecordInfo::duration);

@@ -16,19 +16,38 @@ void tell(const Done& done) {
         done();
 }
 
-/// Opens the saved game and asks `question`. A yes leads to `proceed`.
-void openAndAsk(const char* question, const Done& done, void (*showFailure)(),
-                const std::function<void(SavedGame)>& proceed) {
+/// What tells a save from a load, up to the question.
+struct Flow {
+    const char* question;
+    const char* openFailure;  ///< Begins the log line of a failure to open.
+    const char* opened;       ///< Begins the log line of the two play times.
+    void (*showFailure)();
+    // Lines of a save alone.
+    const char* beforeOpen = nullptr;
+    const char* beforeQuestion = nullptr;
+};
+
+constexpr Flow cloudSave{"ask_save_cloud",        "OnSavedGameOpenedSave", "Saving to cloud",
+                         Overlay::SaveFailedAnim, "trying to save",        "trying to commit"};
+constexpr Flow cloudLoad{"ask_load_cloud", "OnSavedGameOpenedLoad", "Loading from cloud", Overlay::LoadFailedAnim};
+
+/// Opens the saved game and asks the flow's question. A yes leads to `proceed`.
+void openAndAsk(const Flow& flow, const Done& done, const std::function<void(SavedGame)>& proceed) {
     if (!SocialController::isAuthenticated())
         return tell(done);
+    if (flow.beforeOpen)
+        Log::error("{}", flow.beforeOpen);
     GameServices::current().openSavedGame().then(*SocialController::instance, [=](const Answer<SavedGame>& opened) {
         if (!opened.ok()) {
-            Log::error("Cannot open the saved game: {}", opened.error);
-            showFailure();
+            Log::error("{} Failed: {}", flow.openFailure, opened.error);
+            flow.showFailure();
             return tell(done);
         }
-        Log::info("Local Time: {}, Cloud Time: {}", SecurePrefs::totalTime(), opened.value.playedSeconds);
-        AskManager::show(TextLang::get(question), [proceed, game = opened.value](bool yes) {
+        Log::info("{}, Local Time: {}, Cloud Time: {}", flow.opened, SecurePrefs::totalTime(),
+                  opened.value.playedSeconds);
+        if (flow.beforeQuestion)
+            Log::info("{}", flow.beforeQuestion);
+        AskManager::show(TextLang::get(flow.question), [proceed, game = opened.value](bool yes) {
             if (yes)
                 proceed(game);
         });
@@ -43,8 +62,9 @@ void commit(SavedGame game, const Done& done) {
     call.then(*SocialController::instance, [done](const Answer<>& written) {
         if (written.ok()) {
             Overlay::SaveSucessAnim();
+            Log::info("Save to cloud sucess");
         } else {
-            Log::error("Cannot write the saved game: {}", written.error);
+            Log::error("OnSavedGameWritten Failed: {}", written.error);
             Overlay::SaveFailedAnim();
         }
         tell(done);
@@ -54,24 +74,24 @@ void commit(SavedGame game, const Done& done) {
 }  // namespace
 
 void SocialController::saveToCloud(const Done& done) {
-    openAndAsk("ask_save_cloud", done, Overlay::SaveFailedAnim,
-               [done](SavedGame game) { commit(std::move(game), done); });
+    openAndAsk(cloudSave, done, [done](SavedGame game) { commit(std::move(game), done); });
 }
 
 void SocialController::loadFromCloud(const Done& done) {
-    openAndAsk("ask_load_cloud", done, Overlay::LoadFailedAnim,
-               [done](const SavedGame&) { instance->start(instance->restore(done)); });
+    openAndAsk(cloudLoad, done, [done](const SavedGame&) { instance->start(instance->restore(done)); });
 }
 
 Routine SocialController::restore(Done done) {
     Overlay::LoadAnim();
     const auto blob = GameServices::current().readSavedGame();
     co_await blob.arrival();
+    if (blob->ok() && !blob->value.empty())
+        Log::info("Load from cloud sucess {}", blob->value.size() / 1000);
     if (blob->ok() && SecurePrefs::instance->deserialize(blob->value)) {
         co_await until([] { return SecurePrefs::instance && !SecurePrefs::instance->isRestored(); });
         Overlay::LoadSucessAnim();
     } else {
-        Log::error("Cannot read the saved game: {}", blob->ok() ? "it is empty or damaged" : blob->error);
+        Log::error("OnSavedGameDataRead Failed: {}", blob->ok() ? "it is empty or damaged" : blob->error);
         Overlay::LoadFailedAnim();
     }
     tell(done);

@@ -12,11 +12,12 @@
 
 namespace {
 
-bool showOrSignIn(void (GameServices::*show)()) {
+bool showOrSignIn(const char* what, void (GameServices::*show)()) {
     const bool isSignedIn = SocialController::isAuthenticated();
-    if (isSignedIn)
+    if (isSignedIn) {
+        Log::info("{} : True", what);
         (GameServices::current().*show)();
-    else
+    } else
         SocialController::LoadSocial();
     return isSignedIn;
 }
@@ -64,11 +65,11 @@ bool SocialController::getAchievement(int id) {
 }
 
 bool SocialController::ShowLeaderboard() {
-    return showOrSignIn(&GameServices::showLeaderboards);
+    return showOrSignIn("SHOW LEADERBOARD", &GameServices::showLeaderboards);
 }
 
 bool SocialController::ShowAchievements() {
-    return showOrSignIn(&GameServices::showAchievements);
+    return showOrSignIn("SHOW Achievements", &GameServices::showAchievements);
 }
 
 void SocialController::onCreate() {
@@ -105,27 +106,30 @@ void SocialController::followSignIn() {
         if (!unlocked.ok())
             return Log::error("Cannot load the achievements: {}", unlocked.error);
         loadedAchievements = unlocked.value;
-        Log::info("Got {} achievements", loadedAchievements.size());
+        if (loadedAchievements.empty())
+            Log::info("Error: no achievements found");
+        else
+            Log::info("Got {} achievements", loadedAchievements.size());
     });
 }
 
 void SocialController::report() {
-    const auto repeatOnFailure = [this](const Pending<>& call, Honour& honour) {
-        call.then(*this, [&honour](const Answer<>& answer) {
+    const auto repeatOnFailure = [this](const Pending<>& call, Honour& honour, std::string_view what) {
+        call.then(*this, [&honour, what](const Answer<>& answer) {
             if (answer.ok())
-                return;
-            Log::warning("Failed to report a score or an achievement: {}", answer.error);
+                return Log::info("{} reported successfully.", what);
+            Log::warning("Failed to report {}! {}", what, answer.error);
             honour.needsReport = true;
         });
     };
     GameServices& services = GameServices::current();
     for (std::size_t id = 0; id < scores.size(); ++id) {
         if (std::exchange(scores[id].needsReport, false)) {
-            repeatOnFailure(services.reportScore(Wire::leaderboards[id], scores[id].value), scores[id]);
+            repeatOnFailure(services.reportScore(Wire::leaderboards[id], scores[id].value), scores[id], "Score");
             Analytics::LogAchievement(std::string(Wire::leaderboards[id]));
         }
     }
     for (std::size_t id = 0; id < achievements.size(); ++id)
         if (std::exchange(achievements[id].needsReport, false))
-            repeatOnFailure(services.unlockAchievement(Wire::achievements[id]), achievements[id]);
+            repeatOnFailure(services.unlockAchievement(Wire::achievements[id]), achievements[id], "Achievment");
 }
